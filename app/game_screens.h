@@ -1,0 +1,3 @@
+#pragma once
+class GameScreen;
+GameScreen* CreateGameScreen(int game);

@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include "app/game_screens.h"
+#include "shell/forms.h"
+#include "shell/program_services.h"
+#include "shell/startup.h"
+#include "shell/ui.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Brightwick");
+  QApplication::setApplicationVersion("3.1.1");
+  InstallFontSubstitutes();
+  InstallProgramServices();
+  SetScreenFactory(&CreateGameScreen);
+  StartProgram(QCoreApplication::applicationDirPath().toStdString());
+  const int rc = QApplication::exec();
+  UnloadAllForms();
+  return rc;
+}

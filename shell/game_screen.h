@@ -1,0 +1,80 @@
+#pragma once
+// The frame every game screen shares: the window, the centred `Background` panel in the
+// game's colour, the five teal buttons and the set-up timer `Timer1`. A game derives from it
+// and fills in its own set-up, "Stop" and game start.
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+
+#include "shell/timer.h"
+
+// What differs from one screen to the next.
+struct ScreenFrame {
+  int game;                  // 1..10, CurrentGame order
+  const char* formName;      // "InTown", "Window", ...
+  const char* gameName;      // "In Town", ...
+  double outerWidth, outerHeight;        // twips, frame and title bar included
+  double backgroundWidth, backgroundHeight;
+  std::uint32_t colour;      // &H00BBGGRR&
+  bool setUpShowsAll;        // Start, Options, Notes and Menu (otherwise Start and Menu)
+  bool startRunsStop;
+  bool menuRunsStop;
+  bool menuResetsGame;
+  bool twoPlayers;
+  bool resizable;
+};
+
+const ScreenFrame& FrameOf(int game);
+
+class GameScreen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit GameScreen(int game);
+
+  int game() const { return m_frame.game; }
+  const ScreenFrame& frame() const { return m_frame; }
+
+  // The menu enables it just before showing the screen; it prepares the screen once.
+  Timer Timer1{20};
+
+  QWidget* Background;
+  QPushButton* Command1;  // Start
+  QPushButton* Command2;  // Stop
+  QPushButton* Command5;  // Options
+  QPushButton* Command7;  // Notes
+  QPushButton* Command8;  // Menu
+
+  // The buttons' actions, callable by tests and by the games themselves.
+  void StartClicked();
+  void StopClicked() { StopGame(); }
+  void OptionsClicked();
+  void NotesClicked();
+  void MenuClicked();
+
+ protected:
+  // Prepares the screen for a new game on each visit (the set-up timer's tick).
+  virtual void SetUp();
+  // The screen's "Stop": switch off its timers, hide the game, show the idle buttons.
+  virtual void StopGame();
+  // Hides speech bubbles still showing when "Start" is pressed.
+  virtual void HideBubbles() {}
+  // Starts a game in `mode` 1..3 once the mode selector has closed with a choice.
+  virtual void StartGame(int mode) { (void)mode; }
+  // Sets up this game's options dialog and shows it; `then` runs once it has closed.
+  virtual void ShowOptions(std::function<void()> then);
+  // Runs before "Menu" hands back to the menu (Pongo's stars).
+  virtual void BeforeMenu() {}
+
+  // Shows the idle buttons of the set-up and gives "Start" the focus.
+  void ShowIdleButtons(bool all);
+  void GoBackToMenu();
+
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void SetUpTick();
+  void CentreBackground();
+
+  const ScreenFrame& m_frame;
+};

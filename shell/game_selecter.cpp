@@ -1,0 +1,95 @@
+#include "shell/game_selecter.h"
+
+#include <QButtonGroup>
+
+#include "shell/forms.h"
+#include "shell/modal.h"
+#include "shell/settings.h"
+#include "shell/ui.h"
+
+const char* ThirdOptionCaption(int game) {
+  static const std::array<const char*, 11> captions = {
+      nullptr,          " Go for a walk",  " See the words", nullptr,
+      " Go for a walk", " See the words",  " See the photos", " See the words",
+      nullptr,          " See the towns",  " See the answers"};
+  return game >= 1 && game <= 10 ? captions[static_cast<std::size_t>(game)] : nullptr;
+}
+
+GameSelecter::GameSelecter() : DialogWindow("GameSelecter", 4095, 2445) {
+  setFont(VbFont("Comic Sans MS", 14.25));
+  auto* group = new QButtonGroup(this);
+  const char* captions[] = {"", " Play the easy game", " Play the harder game", ""};
+  const double tops[] = {0, 720, 1200, 240};
+  for (int i = 1; i <= 3; ++i) {
+    auto* b = new QRadioButton(captions[i], this);
+    b->setObjectName(QString("Option1(%1)").arg(i));
+    b->setAccessibleName(captions[i]);
+    PlaceTwips(b, 360, tops[i], 3495, 435);
+    group->addButton(b, i);
+    connect(b, &QRadioButton::clicked, this, [this, i] { OptionClicked(i); });
+    Option1[static_cast<std::size_t>(i)] = b;
+  }
+  OKButton = MakeButton(this, "OKButton", "OK", Teal, 360, 1800, 1455, 435);
+  CancelButton = MakeButton(this, "CancelButton", "Cancel", Teal, 2280, 1800, 1455, 435);
+  OKButton->setEnabled(false);
+  connect(OKButton, &QPushButton::clicked, this, [this] { OkClicked(); });
+  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  Timer1.onTick([this] { Prepare(); });
+}
+
+void GameSelecter::Prepare() {
+  Timer1.setEnabled(false);
+  QRadioButton* third = Option1[3];
+  third->hide();
+  if (const char* caption = ThirdOptionCaption(settings().CurrentGame)) {
+    third->setText(caption);
+    third->setAccessibleName(caption);
+    third->show();
+  }
+  const int mode = settings().GameMode;
+  if (mode >= 1 && mode <= 3) {
+    Option1[static_cast<std::size_t>(mode)]->setChecked(true);
+    ChosenMode = mode;
+  }
+  OKButton->setEnabled(Option1[1]->isChecked() || Option1[2]->isChecked() ||
+                       (!third->isHidden() && third->isChecked()));
+  if (OKButton->isEnabled())
+    OKButton->setFocus();
+  else
+    Option1[1]->setFocus();
+}
+
+void GameSelecter::OptionClicked(int index) {
+  ChosenMode = index;
+  OKButton->setEnabled(true);
+}
+
+void GameSelecter::OkClicked() {
+  if (!OKButton->isEnabled() || ChosenMode < 1) return;
+  Settings& s = settings();
+  if ((s.GameMode == 1 && ChosenMode == 2) || (s.GameMode == 2 && ChosenMode == 1))
+    s.SchoolBest = -1;
+  s.GameMode = ChosenMode;
+  hide();
+}
+
+void GameSelecter::CancelClicked() {
+  settings().GameMode = 0;
+  hide();
+}
+
+bool GameSelecter::EnterPressed() {
+  if (OKButton->isEnabled()) OkClicked();
+  return true;
+}
+
+bool GameSelecter::EscapePressed() {
+  CancelClicked();
+  return true;
+}
+
+void ChooseMode(QWidget* owner, std::function<void()> then) {
+  GameSelecter& selecter = Form<GameSelecter>();
+  selecter.Timer1.setEnabled(true);
+  ShowModal(&selecter, owner, std::move(then));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The mode selector: easy game, harder game or the game's third option. Its result is
+// `GameMode` (0 when cancelled).
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <functional>
+
+#include "shell/dialog_window.h"
+
+class GameSelecter : public DialogWindow {
+  Q_OBJECT
+ public:
+  GameSelecter();
+
+  // Option1[1] easy, Option1[2] harder, Option1[3] third option; [0] unused.
+  std::array<QRadioButton*, 4> Option1{};
+  QPushButton* OKButton;
+  QPushButton* CancelButton;
+  int ChosenMode = 0;
+
+  void OkClicked();
+  void CancelClicked();
+
+ protected:
+  bool EnterPressed() override;
+  bool EscapePressed() override;
+
+ private:
+  void Prepare();
+  void OptionClicked(int index);
+};
+
+// The third option's caption for game 1..10, or nullptr when the game has none.
+const char* ThirdOptionCaption(int game);
+
+// Enables the selector's set-up timer, shows it over `owner` and runs `then` when it closes.
+void ChooseMode(QWidget* owner, std::function<void()> then);

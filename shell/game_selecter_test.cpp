@@ -1,0 +1,144 @@
+#include "shell/game_selecter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "shell/forms.h"
+#include "shell/game_screen.h"
+#include "shell/testing/screen_test.h"
+
+namespace {
+// A screen that records the modes its games are started in.
+class RecordingScreen : public GameScreen {
+ public:
+  using GameScreen::GameScreen;
+  std::vector<int> started;
+  int stops = 0;
+
+ protected:
+  void StartGame(int mode) override { started.push_back(mode); }
+  void StopGame() override {
+    ++stops;
+    GameScreen::StopGame();
+  }
+};
+
+class SelecterTest : public ScreenTest {
+ protected:
+  SelecterTest() {
+    SetScreenFactory([](int game) { return new RecordingScreen(game); });
+  }
+  RecordingScreen& open(int game) {
+    s.CurrentGame = game;
+    auto& screen = static_cast<RecordingScreen&>(Screen(game));
+    screen.show();
+    screen.Command1->click();
+    advance(20);
+    return screen;
+  }
+  GameSelecter& dlg() { return Form<GameSelecter>(); }
+  bool checked(int i) { return dlg().Option1[static_cast<std::size_t>(i)]->isChecked(); }
+};
+}  // namespace
+
+TEST_F(SelecterTest, TheFirstOpeningSelectsNothingAndOkWaitsForAChoice) {
+  RecordingScreen& screen = open(1);
+  EXPECT_TRUE(dlg().isVisible());
+  EXPECT_FALSE(checked(1) || checked(2) || checked(3));
+  EXPECT_FALSE(dlg().OKButton->isEnabled());
+  dlg().Option1[2]->click();
+  EXPECT_TRUE(dlg().OKButton->isEnabled());
+  dlg().OKButton->click();
+  EXPECT_FALSE(dlg().isVisible());
+  EXPECT_EQ(s.GameMode, 2);
+  EXPECT_EQ(screen.started, std::vector<int>{2});
+  EXPECT_EQ(screen.stops, 1);
+}
+
+TEST_F(SelecterTest, TheThirdOptionsCaptionFollowsTheGame) {
+  const char* expected[] = {" Go for a walk", " See the words", nullptr, " Go for a walk",
+                            " See the words", " See the photos", " See the words", nullptr,
+                            " See the towns", " See the answers"};
+  for (int game = 1; game <= 10; ++game) {
+    open(game);
+    QRadioButton* third = dlg().Option1[3];
+    if (expected[game - 1]) {
+      EXPECT_TRUE(shown(third)) << game;
+      EXPECT_EQ(third->text(), expected[game - 1]);
+    } else {
+      EXPECT_FALSE(shown(third)) << game;
+    }
+    dlg().CancelButton->click();
+  }
+}
+
+TEST_F(SelecterTest, TheSecondOpeningPreselectsTheLastModeWithOkReady) {
+  open(1);
+  dlg().Option1[1]->click();
+  dlg().OKButton->click();
+  open(1);
+  EXPECT_TRUE(checked(1));
+  EXPECT_TRUE(dlg().OKButton->isEnabled());
+}
+
+TEST_F(SelecterTest, AHiddenThirdOptionPreselectedLeavesOkDisabled) {
+  open(1);
+  dlg().Option1[3]->click();  // "Go for a walk"
+  dlg().OKButton->click();
+  RecordingScreen& thief = open(3);
+  EXPECT_FALSE(shown(dlg().Option1[3]));
+  EXPECT_FALSE(checked(1) || checked(2));
+  EXPECT_FALSE(dlg().OKButton->isEnabled());
+  dlg().OKButton->click();  // does nothing while disabled
+  EXPECT_TRUE(dlg().isVisible());
+  dlg().Option1[1]->click();
+  dlg().OKButton->click();
+  EXPECT_EQ(thief.started, std::vector<int>{1});
+}
+
+TEST_F(SelecterTest, OnlyAChangeBetweenEasyAndHarderResetsSchoolBest) {
+  struct Case {
+    int from, to;
+    bool resets;
+  } cases[] = {{1, 2, true}, {2, 1, true}, {1, 1, false}, {1, 3, false},
+               {3, 2, false}, {0, 1, false}, {2, 2, false}};
+  for (const auto& c : cases) {
+    s.GameMode = c.from;
+    s.SchoolBest = 7;
+    open(7);
+    dlg().Option1[static_cast<std::size_t>(c.to)]->click();
+    dlg().OKButton->click();
+    EXPECT_EQ(s.SchoolBest, c.resets ? -1 : 7) << c.from << " to " << c.to;
+    EXPECT_EQ(s.GameMode, c.to);
+  }
+}
+
+TEST_F(SelecterTest, CancelClearsTheModeKeepsTheSelectionAndStartsNothing) {
+  RecordingScreen& screen = open(2);
+  dlg().Option1[2]->click();
+  dlg().OKButton->click();
+  open(2);
+  dlg().Option1[1]->click();
+  dlg().CancelButton->click();
+  EXPECT_EQ(s.GameMode, 0);
+  EXPECT_EQ(screen.started, std::vector<int>{2});
+  open(2);  // GameMode 0 preselects nothing, the old selection stays
+  EXPECT_TRUE(checked(1));
+  EXPECT_TRUE(dlg().OKButton->isEnabled());
+}
+
+TEST_F(SelecterTest, EnterActsAsOkWhenEnabledAndEscapeAsCancel) {
+  RecordingScreen& screen = open(4);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(&dlg(), &enter);
+  EXPECT_TRUE(dlg().isVisible());  // nothing selected yet
+  dlg().Option1[1]->click();
+  QApplication::sendEvent(&dlg(), &enter);
+  EXPECT_FALSE(dlg().isVisible());
+  EXPECT_EQ(screen.started, std::vector<int>{1});
+  open(4);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&dlg(), &escape);
+  EXPECT_FALSE(dlg().isVisible());
+  EXPECT_EQ(s.GameMode, 0);
+}

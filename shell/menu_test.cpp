@@ -1,0 +1,170 @@
+// The start-up panel, the menu and its tune, and the way to a game screen and back.
+#include <QApplication>
+
+#include "shell/forms.h"
+#include "shell/game_screen.h"
+#include "shell/menu.h"
+#include "shell/startup.h"
+#include "shell/testing/screen_test.h"
+
+namespace {
+class MenuTest : public ScreenTest {
+ protected:
+  // The program as it starts, advanced until the menu is up and its tune has started.
+  Menu& startToMenu() {
+    StartProgram("/opt/brightwick");
+    advance(2000 + 20 + 20);
+    return Form<Menu>();
+  }
+  std::vector<PlayedSound> tunes() const {
+    std::vector<PlayedSound> out;
+    for (const auto& p : services.sound.played)
+      if (p.name == "Etune.wav") out.push_back(p);
+    return out;
+  }
+};
+}  // namespace
+
+TEST_F(MenuTest, ThePanelHandsOverToTheMenuAfterTwoSeconds) {
+  StartProgram("/opt/brightwick");
+  EXPECT_TRUE(Form<StartUp>().isVisible());
+  EXPECT_EQ(s.SoundDir, "/opt/brightwick/Sound/");
+  advance(1999);
+  EXPECT_FALSE(FormLoaded<Menu>());
+  advance(1);
+  ASSERT_TRUE(FormLoaded<Menu>());
+  EXPECT_TRUE(Form<Menu>().isVisible());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(FormLoaded<StartUp>());
+}
+
+TEST_F(MenuTest, TheTuneStartsFortyMillisecondsAfterTheMenuAndRepeatsEvery46100) {
+  StartProgram("/opt/brightwick");
+  advance(2000 + 40 + 46100 * 2);
+  EXPECT_EQ(tunes(), (std::vector<PlayedSound>{
+                         {"Etune.wav", 2040}, {"Etune.wav", 48140}, {"Etune.wav", 94240}}));
+}
+
+TEST_F(MenuTest, MusicOnOffTwiceStopsTheTuneThenStartsItAtOnce) {
+  Menu& menu = startToMenu();
+  advance(1000);
+  menu.Command9->click();
+  EXPECT_EQ(services.sound.last(), "Blank.wav");
+  EXPECT_FALSE(s.MusicOn);
+  advance(100000);
+  EXPECT_EQ(tunes().size(), 1u);
+  menu.Command9->click();
+  EXPECT_TRUE(s.MusicOn);
+  const long long at = services.clock.elapsed();
+  advance(46100);
+  EXPECT_EQ(tunes(), (std::vector<PlayedSound>{
+                         {"Etune.wav", 2040}, {"Etune.wav", at}, {"Etune.wav", at + 46100}}));
+}
+
+TEST_F(MenuTest, AGameAndBackRestartsTheTuneOnlyWithTheMusicOn) {
+  for (bool musicOn : {true, false}) {
+    SCOPED_TRACE(musicOn);
+    services.sound.played.clear();
+    Menu& menu = FormLoaded<Menu>() ? Form<Menu>() : startToMenu();
+    if (s.MusicOn != musicOn) menu.Command9->click();
+    menu.SelectGame[0]->click();
+    EXPECT_EQ(services.sound.last(), "Blank.wav");
+    EXPECT_EQ(s.CurrentGame, 1);
+    GameScreen& town = Screen(1);
+    EXPECT_TRUE(town.isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    advance(100000);  // silent while a game is in front
+    const std::size_t before = tunes().size();
+    town.Command8->click();
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(town.isVisible());
+    EXPECT_EQ(s.CurrentGame, 0);
+    advance(20);
+    EXPECT_EQ(tunes().size(), before + (musicOn ? 1 : 0));
+  }
+}
+
+TEST_F(MenuTest, EveryScreenHasItsCaptionFrameAndStandardButtons) {
+  const char* names[] = {"In Town",  "Through the Window", "Stop, Thief!",   "At the Shops",
+                         "Pongo",    "Meet the Family",    "At School",      "Three in a Row",
+                         "UK Tour",  "Men at Work"};
+  Menu& menu = startToMenu();
+  s.Player1Name = "Anna";
+  s.Player2Name = "Tom";
+  for (int game = 1; game <= 10; ++game) {
+    SCOPED_TRACE(game);
+    menu.SelectGame[static_cast<std::size_t>(game - 1)]->click();
+    GameScreen& screen = Screen(game);
+    advance(20);
+    EXPECT_EQ(screen.windowTitle(), QString("Brightwick - ") + names[game - 1]);
+    EXPECT_EQ(screen.accessibleName(), screen.windowTitle());
+    for (const char* b : {"Command1", "Command2", "Command5", "Command7", "Command8"})
+      child<QPushButton>(screen.Background, b);
+    EXPECT_TRUE(shown(screen.Command1));
+    EXPECT_TRUE(shown(screen.Command8));
+    EXPECT_FALSE(shown(screen.Command2));
+    screen.Command8->click();
+    EXPECT_TRUE(menu.isVisible());
+  }
+}
+
+TEST_F(MenuTest, PongoLeavesCurrentGameAtFiveOnItsWayBack) {
+  Menu& menu = startToMenu();
+  menu.SelectGame[4]->click();
+  Screen(5).Command8->click();
+  EXPECT_EQ(s.CurrentGame, 5);
+  menu.SelectGame[5]->click();
+  Screen(6).Command8->click();
+  EXPECT_EQ(s.CurrentGame, 0);
+}
+
+TEST_F(MenuTest, TheWindowStateIsHandedOverBothWays) {
+  Menu& menu = startToMenu();
+  menu.setWindowState(Qt::WindowMaximized);
+  menu.SelectGame[1]->click();
+  GameScreen& screen = Screen(2);
+  EXPECT_TRUE(screen.windowState() & Qt::WindowMaximized);
+  screen.setWindowState(Qt::WindowNoState);
+  screen.Command8->click();
+  EXPECT_FALSE(menu.windowState() & Qt::WindowMaximized);
+  screen.setWindowState(Qt::WindowMaximized);
+  menu.SelectGame[1]->click();
+  EXPECT_FALSE(screen.windowState() & Qt::WindowMaximized);
+  screen.setWindowState(Qt::WindowMaximized);
+  screen.Command8->click();
+  EXPECT_TRUE(menu.windowState() & Qt::WindowMaximized);
+  // A minimised window leaves the next one's state alone.
+  menu.setWindowState(Qt::WindowMinimized);
+  menu.SelectGame[1]->click();
+  EXPECT_TRUE(screen.windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(MenuTest, ClosingAnyMainWindowEndsTheProgram) {
+  Menu& menu = startToMenu();
+  menu.SelectGame[2]->click();
+  Screen(3).close();
+  EXPECT_EQ(programEnds, 1);
+  EXPECT_EQ(services.sound.last(), "Blank.wav");
+  menu.Command1->click();
+  EXPECT_EQ(programEnds, 2);
+}
+
+TEST_F(MenuTest, TheMenuButtonsCarryTheirCaptionsAndPlaces) {
+  Menu& menu = startToMenu();
+  EXPECT_EQ(menu.windowTitle(), "Brightwick");
+  EXPECT_EQ(menu.SelectGame[0]->text(), "In Town");
+  EXPECT_EQ(menu.SelectGame[4]->accessibleName(), "Pongo");
+  EXPECT_EQ(menu.SelectGame[9]->text(), "Men at Work");
+  EXPECT_EQ(menu.SelectGame[6]->geometry(), QRect(24, 24 + 64 * 6, 201, 37));
+  EXPECT_EQ(menu.SelectGame[7]->geometry().topLeft(), QPoint(712, 24));
+  EXPECT_EQ(menu.Command9->text(), "Music on / off");
+}
+
+TEST_F(MenuTest, ATwoPlayerScreenWithoutNamesGoesBackToTheMenuWhenNoNamesAreGiven) {
+  Menu& menu = startToMenu();
+  menu.SelectGame[7]->click();
+  advance(20);
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_FALSE(Screen(8).isVisible());
+  EXPECT_EQ(s.CurrentGame, 0);
+}

@@ -1,0 +1,131 @@
+#include "shell/program_services.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QTime>
+#include <QTimerEvent>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <chrono>
+#include <optional>
+#include <random>
+#include <unordered_map>
+
+#include "shell/services.h"
+#include "shell/timer.h"
+
+namespace {
+
+class QtTimerEngine : public QObject, public TimerEngine {
+ public:
+  void arm(Timer& timer, int ms) override {
+    disarm(timer);
+    const int id = startTimer(ms, Qt::PreciseTimer);
+    if (id == 0) return;
+    m_byId[id] = &timer;
+    m_byTimer[&timer] = id;
+  }
+  void disarm(Timer& timer) override {
+    auto it = m_byTimer.find(&timer);
+    if (it == m_byTimer.end()) return;
+    killTimer(it->second);
+    m_byId.erase(it->second);
+    m_byTimer.erase(it);
+  }
+
+ protected:
+  void timerEvent(QTimerEvent* e) override {
+    auto it = m_byId.find(e->timerId());
+    if (it != m_byId.end()) it->second->fire();
+  }
+
+ private:
+  std::unordered_map<int, Timer*> m_byId;
+  std::unordered_map<Timer*, int> m_byTimer;
+};
+
+class SystemClock : public WallClock {
+ public:
+  WallTime now() override {
+    const QTime t = QTime::currentTime();
+    return {t.hour(), t.minute(), t.second()};
+  }
+};
+
+class TwisterRandom : public RandomSource {
+ public:
+  double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
+  void reseed(unsigned seed) override {
+    // Mix in the sub-second clock too, so two reseeds within one second still differ.
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    m_engine.seed(seed ^ static_cast<unsigned>(ticks));
+  }
+
+ private:
+  std::mt19937 m_engine{std::random_device{}()};
+};
+
+// SDL2_mixer plays plain PCM wave files without any decoder plugin, opens the audio
+// device only when the first sound is played, and keeps the program silent, not stuck,
+// when there is no device. One channel: a new sound halts the old one before it starts.
+class SdlSoundPlayer : public SoundPlayer {
+ public:
+  ~SdlSoundPlayer() override {
+    if (m_open) {
+      Mix_HaltChannel(-1);
+      if (m_current) Mix_FreeChunk(m_current);
+      Mix_CloseAudio();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+  void play(const std::string& name, const std::string& path) override {
+    if (!open()) return;
+    Mix_HaltChannel(-1);
+    if (m_current) {
+      Mix_FreeChunk(m_current);
+      m_current = nullptr;
+    }
+    if (name == "Blank.wav") return;
+    m_current = Mix_LoadWAV(path.c_str());
+    if (m_current) Mix_PlayChannel(0, m_current, 0);
+  }
+
+ private:
+  bool open() {
+    if (m_open) return true;
+    // A machine without sound is asked again now and then, in case a device appears.
+    const auto now = std::chrono::steady_clock::now();
+    if (m_failedAt && now - *m_failedAt < std::chrono::seconds(30)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
+      Mix_AllocateChannels(1);
+      m_open = true;
+      m_failedAt.reset();
+      return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_failedAt = now;
+    return false;
+  }
+
+  bool m_open = false;
+  std::optional<std::chrono::steady_clock::time_point> m_failedAt;
+  Mix_Chunk* m_current = nullptr;
+};
+
+class DesktopBeeper : public Beeper {
+ public:
+  void beep() override { QApplication::beep(); }
+};
+
+}  // namespace
+
+void InstallProgramServices() {
+  static QtTimerEngine timers;
+  static SystemClock clock;
+  static TwisterRandom random;
+  static SdlSoundPlayer sound;
+  static DesktopBeeper beeper;
+  services() = Services{&timers, &clock, &random, &sound, &beeper};
+}

@@ -1,0 +1,46 @@
+#include "shell/settings.h"
+
+Settings& settings() {
+  static Settings record;
+  return record;
+}
+
+void SetDefaults(Settings& s) {
+  s.MusicOn = true;
+  s.AccuracyLevel = 2;
+  s.MonsterDelay = 250;
+  s.SchoolBest = -1;
+  s.MinMoves = 5;
+  s.HelpLanguage = -1;
+  s.ShopItemCount = 5;
+  s.Player1Colour = 0;
+  s.Player2Colour = 1;
+  s.ItemsToRemember = 4;
+  s.ThreeRowTopics = 15;
+  s.TourSums = 1;
+  s.PrepositionOn.fill(true);
+  s.PrepositionOn[0] = false;
+  s.ViewTime = 15000;
+  s.CurrentGame = 0;
+  s.GameMode = 0;
+  s.LanguageChoice = 0;
+  s.Player1Name.clear();
+  s.Player2Name.clear();
+}
+
+std::string AppDirFrom(const std::string& programFolder) {
+  std::string dir = programFolder;
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+void BuildFolders(Settings& s, const std::string& programFolder) {
+  s.AppDir = AppDirFrom(programFolder);
+  s.SoundDir = s.AppDir + "Sound/";
+  s.PictureDir = s.AppDir + "Pictures/";
+}
+
+std::uint32_t PlayerColour(int row) {
+  if (row < 0 || row >= static_cast<int>(PlayerColours.size())) return 0;
+  return PlayerColours[static_cast<std::size_t>(row)];
+}

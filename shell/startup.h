@@ -1,0 +1,21 @@
+#pragma once
+// The start-up panel: the program's name, its version and a picture, for two seconds.
+#include <QWidget>
+
+#include "shell/timer.h"
+
+class StartUp : public QWidget {
+  Q_OBJECT
+ public:
+  StartUp();
+  Timer Timer1{2000};
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void ShowMenu();
+};
+
+// The start-up sequence: folders and defaults, then the panel (the menu follows 2 s later).
+void StartProgram(const std::string& programFolder);

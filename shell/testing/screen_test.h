@@ -1,0 +1,32 @@
+#pragma once
+// A fixture for tests of windows: the offscreen Qt application, the test services on a
+// virtual clock, fresh default settings, and every window unloaded afterwards.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+
+#include "shell/settings.h"
+#include "shell/testing/test_services.h"
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  ScreenTest();
+  ~ScreenTest() override;
+
+  // Advances virtual time and lets Qt deliver what it posted meanwhile.
+  void advance(long long ms);
+  // The child of `parent` called `name` (its objectName), failing the test when missing.
+  template <class W = QWidget>
+  W* child(QWidget* parent, const QString& name) {
+    auto* w = parent->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << "no control " << name.toStdString();
+    return w;
+  }
+  // Whether a control would be seen if its window were shown.
+  static bool shown(const QWidget* w) { return w && !w->isHidden(); }
+
+  TestServices services;
+  Settings& s = settings();
+  int programEnds = 0;
+};
