@@ -8,7 +8,9 @@ build_pkgs=(build-essential cmake ninja-build pkg-config
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 test_pkgs=(googletest libgtest-dev)
 run_pkgs=(xdg-utils)
-want=("${build_pkgs[@]}" "${test_pkgs[@]}" "${run_pkgs[@]}")
+# For trying the program out headless: a virtual display, input and screenshots.
+try_pkgs=(xvfb xauth xdotool imagemagick)
+want=("${build_pkgs[@]}" "${test_pkgs[@]}" "${run_pkgs[@]}" "${try_pkgs[@]}")
 
 missing=()
 for p in "${want[@]}"; do
