@@ -39,6 +39,7 @@ GameScreen::GameScreen(int game) : m_frame(FrameOf(game)) {
   setAccessibleName(title);
   PaintBackground(this, m_frame.colour);
   SetOuterSize(this, m_frame.outerWidth, m_frame.outerHeight, m_frame.resizable);
+  CentreOnScreen(this);
 
   Background = new QWidget(this);
   Background->setObjectName("Background");

@@ -40,6 +40,7 @@ Menu::Menu() {
   setAccessibleName("Brightwick");
   PaintBackground(this, 0x00FFFF80);
   SetOuterSize(this, 14085, 10515, false);
+  CentreOnScreen(this);
 
   Background = new ArtPanel(":/art/menu_town.svg", this);
   Background->setObjectName("Background");

@@ -1,6 +1,8 @@
 #include "shell/window_frame.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include "shell/services.h"
@@ -21,6 +23,15 @@ void SetOuterSize(QWidget* w, double width, double height, bool resizable) {
   // A fixed border still lets the window be maximised; window systems only offer that for
   // windows that can grow, so such a window may grow but never shrink below its size.
   if (!resizable) w->setMinimumSize(client);
+}
+
+void CentreOnScreen(QWidget* w) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QSize outer = OuterSize(w);
+  const QRect area = screen->availableGeometry();
+  w->move(area.x() + (area.width() - outer.width()) / 2,
+          area.y() + (area.height() - outer.height()) / 2);
 }
 
 QSize OuterSize(const QWidget* w) {

@@ -11,6 +11,8 @@ inline constexpr int NominalFrameHeight = 31;  // pixels: title bar and the two 
 // Sizes `w` so that its outer size is `width` by `height` twips; a fixed border unless
 // `resizable`.
 void SetOuterSize(QWidget* w, double width, double height, bool resizable);
+// Centres a main window on the screen.
+void CentreOnScreen(QWidget* w);
 // The outer size in pixels, from the client size and the nominal frame.
 QSize OuterSize(const QWidget* w);
 
