@@ -7,6 +7,10 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/menu.h"
+#include "shell/options1.h"
+#include "shell/options2.h"
+#include "shell/options3.h"
+#include "shell/options4.h"
 #include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
@@ -111,8 +115,16 @@ void GameScreen::StopGame() {
 }
 
 void GameScreen::ShowOptions(std::function<void()> then) {
-  // The options dialogs are wired per game; with none, the dialog closes at once.
-  if (then) then();
+  auto closed = [this, then = std::move(then)] {
+    OptionsClosed();
+    if (then) then();
+  };
+  switch (game()) {
+    case 1: case 4: case 6: OpenOptions1(game(), this, std::move(closed)); break;
+    case 8: case 9: case 10: OpenOptions2(game(), this, std::move(closed)); break;
+    case 2: OpenOptions3(game(), this, std::move(closed)); break;
+    default: OpenOptions4(game(), this, std::move(closed)); break;  // 3, 5, 7
+  }
 }
 
 void GameScreen::StartClicked() {

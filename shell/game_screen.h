@@ -60,8 +60,11 @@ class GameScreen : public QWidget {
   virtual void HideBubbles() {}
   // Starts a game in `mode` 1..3 once the mode selector has closed with a choice.
   virtual void StartGame(int mode) { (void)mode; }
-  // Sets up this game's options dialog and shows it; `then` runs once it has closed.
+  // Sets up this game's options dialog and shows it; OptionsClosed() and then `then` run
+  // once it has closed.
   virtual void ShowOptions(std::function<void()> then);
+  // Runs each time the options dialog has closed (from "Options" or from the names check).
+  virtual void OptionsClosed() {}
   // Runs before "Menu" hands back to the menu (Pongo's stars).
   virtual void BeforeMenu() {}
 

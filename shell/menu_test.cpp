@@ -4,6 +4,7 @@
 #include "shell/forms.h"
 #include "shell/game_screen.h"
 #include "shell/menu.h"
+#include "shell/options2.h"
 #include "shell/startup.h"
 #include "shell/testing/screen_test.h"
 
@@ -163,7 +164,9 @@ TEST_F(MenuTest, TheMenuButtonsCarryTheirCaptionsAndPlaces) {
 TEST_F(MenuTest, ATwoPlayerScreenWithoutNamesGoesBackToTheMenuWhenNoNamesAreGiven) {
   Menu& menu = startToMenu();
   menu.SelectGame[7]->click();
-  advance(20);
+  advance(20 + 20);  // the screen's set-up opens the options by themselves
+  ASSERT_TRUE(Form<Options2>().isVisible());
+  Form<Options2>().Command2->click();  // "Cancel"
   EXPECT_TRUE(menu.isVisible());
   EXPECT_FALSE(Screen(8).isVisible());
   EXPECT_EQ(s.CurrentGame, 0);

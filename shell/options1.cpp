@@ -1,0 +1,110 @@
+#include "shell/options1.h"
+
+#include <QButtonGroup>
+
+#include "shell/forms.h"
+#include "shell/settings.h"
+#include "shell/ui.h"
+
+namespace {
+constexpr int InTown = 1, AtTheShops = 4;
+}
+
+Options1::Options1() : ClosableDialog("Options1", 4455, 3345) {
+  Frame1 = MakeFrame(this, "Frame1", "Minimum number of moves", 240, 120, 3975, 855);
+  auto* counts = new QButtonGroup(this);
+  for (int n = 2; n <= 5; ++n) {
+    auto* b = MakeOption(Frame1, QString("HowMany(%1)").arg(n), QString::number(n),
+                         300 + (n - 2) * 930, 360, 705, 375);
+    counts->addButton(b, n);
+    connect(b, &QRadioButton::clicked, this, [this, n] { ChosenCount = n; });
+    HowMany[static_cast<std::size_t>(n)] = b;
+  }
+
+  Accuracy = MakeAccuracyFrame(this, "Frame2", "Label1", "Label2", 240, 1095, 3975);
+  Frame2 = Accuracy.frame;
+  for (int i = 1; i <= 2; ++i)
+    connect(Accuracy.Level[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+            [this, i] { ChosenLevel = i; });
+
+  Label3 = MakeLabel(this, "Label3", "There are no options available in this game.", 240, 960,
+                     3975, 855);
+  Label3->setAlignment(Qt::AlignCenter);
+  Label3->setWordWrap(true);
+  Label3->hide();
+
+  OKButton = MakeButton(this, "OKButton", "OK", Teal, 480, 2580, 1455, 435, 12);
+  CancelButton = MakeButton(this, "CancelButton", "Cancel", Teal, 2520, 2580, 1455, 435, 12);
+  connect(OKButton, &QPushButton::clicked, this, [this] { OkClicked(); });
+  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  Timer1.onTick([this] { Prepare(); });
+}
+
+void Options1::SelectCount(int n) {
+  if (n < 2 || n > 5) return;
+  HowMany[static_cast<std::size_t>(n)]->setChecked(true);
+  ChosenCount = n;
+}
+
+void Options1::SetUpFor(int game) {
+  const Settings& s = settings();
+  if (game == InTown || game == AtTheShops) {
+    const bool town = game == InTown;
+    SetCaption(Frame1, town ? "Minimum number of moves" : "Number of items");
+    Frame1->show();
+    HowMany[2]->setEnabled(town);
+    SelectCount(town ? s.MinMoves : s.ShopItemCount);
+    Accuracy.setExamples(town ? "left" : "aples", town ? "turn left" : "apples");
+    Frame2->show();
+    Label3->hide();
+  } else {
+    Frame1->hide();
+    Frame2->hide();
+    Label3->show();
+  }
+}
+
+void Options1::Prepare() {
+  Timer1.setEnabled(false);
+  const Settings& s = settings();
+  Accuracy.select(s.AccuracyLevel);
+  if (s.CurrentGame == InTown) ChosenCount = s.MinMoves;
+  ChosenLevel = Accuracy.selected();
+  QRadioButton* count = ChosenCount >= 2 && ChosenCount <= 5
+                            ? HowMany[static_cast<std::size_t>(ChosenCount)]
+                            : nullptr;
+  if (!Frame1->isHidden() && count && count->isChecked() && count->isEnabled())
+    count->setFocus();
+  else
+    OKButton->setFocus();
+}
+
+void Options1::OkClicked() {
+  Settings& s = settings();
+  s.AccuracyLevel = ChosenLevel == 1 ? 1 : 2;
+  if (s.CurrentGame == InTown && ChosenCount >= 2 && ChosenCount <= 5) s.MinMoves = ChosenCount;
+  if (s.CurrentGame == AtTheShops && ChosenCount >= 3 && ChosenCount <= 5)
+    s.ShopItemCount = ChosenCount;
+  Close();
+}
+
+void Options1::CancelClicked() { Close(); }
+
+bool Options1::EnterPressed() {
+  if (focusWidget() == CancelButton)
+    CancelClicked();
+  else
+    OkClicked();
+  return true;
+}
+
+bool Options1::EscapePressed() {
+  CancelClicked();
+  return true;
+}
+
+void OpenOptions1(int game, QWidget* over, std::function<void()> then) {
+  Options1& dialog = Form<Options1>();
+  dialog.SetUpFor(game);
+  dialog.Open(over, std::move(then));
+}

@@ -1,0 +1,302 @@
+#include "shell/options2.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QValidator>
+
+#include "shell/forms.h"
+#include "shell/message_box.h"
+#include "shell/services.h"
+#include "shell/settings.h"
+#include "shell/ui.h"
+
+namespace {
+constexpr int ThreeInARow = 8, UkTour = 9, MenAtWork = 10;
+
+bool IsLineBreak(QChar c) {
+  return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == QChar(0x85) ||
+         c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Keeps whatever reaches a name box (typing, pasting, loading) within the box's rules.
+class NameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    const QString clean = CleanName(input);
+    if (clean != input) {
+      pos = std::min(static_cast<int>(CleanName(input.left(pos)).size()),
+                     static_cast<int>(clean.size()));
+      input = clean;
+    }
+    return Acceptable;
+  }
+};
+
+int ClampRow(int row) { return row >= 0 && row <= 6 ? row : 0; }
+}  // namespace
+
+QString CleanName(const QString& text) {
+  QString out;
+  bool afterBreak = false;
+  for (QChar c : text) {
+    if (IsLineBreak(c)) {
+      if (!afterBreak) out += ' ';
+      afterBreak = true;
+      continue;
+    }
+    afterBreak = false;
+    if (c == '\t')
+      out += ' ';
+    else if (c.category() != QChar::Other_Control)
+      out += c;
+  }
+  out.truncate(NameBox::MaxLength);
+  if (!out.isEmpty() && out.back().isHighSurrogate()) out.chop(1);
+  return out;
+}
+
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(MaxLength);
+  setValidator(new NameValidator(this));
+}
+
+void NameBox::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    e->accept();
+    if (onEnter) onEnter();
+    return;
+  }
+  const QString typed = e->text();
+  const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (plain && typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'z' && !isReadOnly()) {
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (at == 0 || text().at(at - 1) == ' ') {
+      insert(typed.toUpper());
+      e->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+ColourSwatch::ColourSwatch(QWidget* parent, int row) : QLabel(parent) {
+  PaintBackground(this, PlayerColours[static_cast<std::size_t>(row)]);
+  setFrameShape(QFrame::Box);
+  setLineWidth(1);
+  setAccessibleName(PlayerColourNames[static_cast<std::size_t>(row)]);
+}
+
+void ColourSwatch::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && onClick) {
+    e->accept();
+    onClick();
+    return;
+  }
+  QLabel::mousePressEvent(e);
+}
+
+Options2::Options2() : ClosableDialog("Options2", 6585, 5385) {
+  for (int p = 0; p < 2; ++p) {
+    QGroupBox* frame = MakeFrame(this, p == 0 ? "Frame1" : "Frame2",
+                                 p == 0 ? "Player 1" : "Player 2", 120 + p * 3225, 60, 3105, 3300);
+    (p == 0 ? Frame1 : Frame2) = frame;
+    MakeLabel(frame, "Label5", "Name:", 120, 360, 735, 375);
+    auto* box = new NameBox(frame);
+    box->setObjectName(QString("TextBox(%1)").arg(p));
+    box->setAccessibleName(QString("Player %1 Name:").arg(p + 1));
+    PlaceTwips(box, 840, 345, 2145, 405);
+    connect(box, &QLineEdit::textChanged, this, [this] { NameChanged(); });
+    TextBox[static_cast<std::size_t>(p)] = box;
+
+    auto* group = new QButtonGroup(frame);
+    for (int row = 0; row < 7; ++row) {
+      const auto r = static_cast<std::size_t>(row);
+      const double top = 870 + row * 330;
+      auto* option = MakeOption(frame, QString("Option%1(%2)").arg(p + 1).arg(row), "", 420,
+                                top, 300, 285);
+      option->setAccessibleName(PlayerColourNames[r]);
+      group->addButton(option, row);
+      auto* swatch = new ColourSwatch(frame, row);
+      swatch->setObjectName(QString("Label%1(%2)").arg(p + 2).arg(row));
+      PlaceTwips(swatch, 780, top + 15, 1920, 255);
+      if (p == 0) {
+        Option1[r] = option;
+        Label2[r] = swatch;
+        connect(option, &QRadioButton::clicked, this, [this, row] { Colour1Clicked(row); });
+      } else {
+        Option2[r] = option;
+        Label3[r] = swatch;
+        connect(option, &QRadioButton::clicked, this, [this, row] { Colour2Clicked(row); });
+      }
+      swatch->onClick = [option] {
+        if (option->isEnabled()) option->click();
+      };
+    }
+  }
+  Option1[0]->setChecked(true);
+  Option2[1]->setChecked(true);
+  Option2[0]->setEnabled(false);
+  Option1[1]->setEnabled(false);
+  TextBox[0]->onEnter = [this] { TextBox[1]->setFocus(); };
+  TextBox[1]->onEnter = [this] {
+    if (Command1->isEnabled())
+      OkClicked();
+    else
+      TextBox[0]->setFocus();
+  };
+
+  Accuracy = MakeAccuracyFrame(this, "Frame3", "Label1", "Label4", 120, 3480, 4335);
+  Frame3 = Accuracy.frame;
+  for (int i = 1; i <= 2; ++i)
+    connect(Accuracy.Level[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+            [this, i] { ChosenLevel = i; });
+
+  Frame4 = MakeFrame(this, "Frame4", "", 120, 3480, 4335, 1215);
+  for (int k = 0; k < 4; ++k) {
+    Check[static_cast<std::size_t>(k)] =
+        MakeCheck(Frame4, QString("Check%1").arg(k + 1), "", 120 + (k % 2) * 2100,
+                  360 + (k / 2) * 420, 2040, 375);
+  }
+  Frame4->hide();
+
+  Command1 = MakeButton(this, "Command1", "OK", Teal, 4680, 3720, 1695, 495, 12);
+  Command2 = MakeButton(this, "Command2", "Cancel", Teal, 4680, 4320, 1695, 495, 12);
+  Command1->setEnabled(false);
+  connect(Command1, &QPushButton::clicked, this, [this] { OkClicked(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  Timer1.onTick([this] { Prepare(); });
+}
+
+void Options2::SetUpFor(int game) {
+  if (game == MenAtWork) {
+    Accuracy.setExamples("secratery", "secretary");
+    Frame3->show();
+    Frame4->hide();
+  } else {
+    Frame4->show();
+    Frame3->hide();
+  }
+}
+
+void Options2::Colour1Clicked(int row) {
+  row = ClampRow(row);
+  Option1[static_cast<std::size_t>(row)]->setChecked(true);
+  for (int i = 0; i < 7; ++i) Option2[static_cast<std::size_t>(i)]->setEnabled(i != row);
+  ChosenColour1 = row;
+}
+
+void Options2::Colour2Clicked(int row) {
+  row = ClampRow(row);
+  Option2[static_cast<std::size_t>(row)]->setChecked(true);
+  for (int i = 0; i < 7; ++i) Option1[static_cast<std::size_t>(i)]->setEnabled(i != row);
+  ChosenColour2 = row;
+}
+
+void Options2::SetChecks(const char* caption, const char* const names[4], int bits) {
+  SetCaption(Frame4, caption);
+  for (int k = 0; k < 4; ++k) {
+    QCheckBox* c = Check[static_cast<std::size_t>(k)];
+    c->setText(names[k]);
+    c->setAccessibleName(QString(names[k]).trimmed());
+    c->setChecked(bits & (1 << k));
+  }
+}
+
+void Options2::Prepare() {
+  Timer1.setEnabled(false);
+  const Settings& s = settings();
+  const int colour1 = ClampRow(s.Player1Colour);
+  int colour2 = ClampRow(s.Player2Colour);
+  if (colour2 == colour1) colour2 = (colour1 + 1) % 7;
+  Colour1Clicked(colour1);
+  Colour2Clicked(colour2);
+
+  static const char* const topics[4] = {" Months", " Seasons", " Geography", " Weather"};
+  static const char* const sums[4] = {" Addition", " Subtraction", " Multiplication",
+                                      " Division"};
+  switch (s.CurrentGame) {
+    case MenAtWork:
+      Accuracy.select(s.AccuracyLevel);
+      ChosenLevel = Accuracy.selected();
+      break;
+    case ThreeInARow:
+      SetChecks("Questions relating to:", topics, s.ThreeRowTopics);
+      break;
+    case UkTour:
+      SetChecks("Arithmetic to be used:", sums, s.TourSums);
+      break;
+    default:
+      break;
+  }
+
+  TextBox[0]->setText(QString::fromStdString(s.Player1Name));
+  TextBox[1]->setText(QString::fromStdString(s.Player2Name));
+  NameChanged();
+  TextBox[0]->setCursorPosition(static_cast<int>(TextBox[0]->text().size()));
+  TextBox[0]->setFocus();
+}
+
+void Options2::NameChanged() {
+  ChosenName1 = TextBox[0]->text();
+  ChosenName2 = TextBox[1]->text();
+  Command1->setEnabled(!ChosenName1.isEmpty() && !ChosenName2.isEmpty());
+}
+
+int Options2::TickedSum() const {
+  int sum = 0;
+  for (int k = 0; k < 4; ++k)
+    if (Check[static_cast<std::size_t>(k)]->isChecked()) sum += 1 << k;
+  return sum;
+}
+
+void Options2::OkClicked() {
+  if (!Command1->isEnabled()) return;
+  Settings& s = settings();
+  switch (s.CurrentGame) {
+    case MenAtWork:
+      s.AccuracyLevel = ChosenLevel == 1 ? 1 : 2;
+      break;
+    case UkTour:
+    case ThreeInARow: {
+      const int sum = TickedSum();
+      if (sum == 0) {
+        Beep();
+        ShowMessage(this, s.CurrentGame == UkTour ? "Cannot switch off all arithmetic!"
+                                                  : "Cannot switch off all questions!");
+        return;
+      }
+      (s.CurrentGame == UkTour ? s.TourSums : s.ThreeRowTopics) = sum;
+      break;
+    }
+    default:
+      break;
+  }
+  s.Player1Name = ChosenName1.toStdString();
+  s.Player2Name = ChosenName2.toStdString();
+  s.Player1Colour = ChosenColour1;
+  s.Player2Colour = ChosenColour2;
+  Close();
+}
+
+void Options2::CancelClicked() { Close(); }
+
+bool Options2::EnterPressed() {
+  if (focusWidget() == Command2)
+    CancelClicked();
+  else
+    OkClicked();
+  return true;
+}
+
+bool Options2::EscapePressed() {
+  CancelClicked();
+  return true;
+}
+
+void OpenOptions2(int game, QWidget* over, std::function<void()> then) {
+  Options2& dialog = Form<Options2>();
+  dialog.SetUpFor(game);
+  dialog.Open(over, std::move(then));
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Options for the two-player games (Three in a Row, UK Tour, Men at Work): the players'
+// names and colours, and either the question kinds, the arithmetic or the accuracy level.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "shell/dialog_window.h"
+#include "shell/option_controls.h"
+
+// A player's name box: at most 25 characters on one line; a letter a to z typed at the start
+// of the name or after a space becomes a capital; Enter goes to `onEnter` and is not typed.
+class NameBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  static constexpr int MaxLength = 25;
+  explicit NameBox(QWidget* parent);
+  std::function<void()> onEnter;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A name as a name box keeps it: line breaks become spaces, other control characters go,
+// and at most 25 characters stay (a broken surrogate pair at the end goes too).
+QString CleanName(const QString& text);
+
+// A colour swatch: a boxed label in one of the player colours; a click on it acts as a click
+// on the option button beside it.
+class ColourSwatch : public QLabel {
+  Q_OBJECT
+ public:
+  ColourSwatch(QWidget* parent, int row);
+  std::function<void()> onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+class Options2 : public ClosableDialog {
+  Q_OBJECT
+ public:
+  Options2();
+
+  QGroupBox* Frame1;  // Player 1
+  QGroupBox* Frame2;  // Player 2
+  std::array<NameBox*, 2> TextBox{};
+  std::array<QRadioButton*, 7> Option1{};  // player 1's colours
+  std::array<QRadioButton*, 7> Option2{};  // player 2's colours
+  std::array<ColourSwatch*, 7> Label2{};   // player 1's swatches
+  std::array<ColourSwatch*, 7> Label3{};   // player 2's swatches
+  AccuracyFrame Accuracy;                  // Frame3 with Level(1), Level(2), Label1, Label4
+  QGroupBox* Frame3;
+  QGroupBox* Frame4;
+  std::array<QCheckBox*, 4> Check{};  // Check1 .. Check4
+  QPushButton* Command1;              // OK
+  QPushButton* Command2;              // Cancel
+
+  QString ChosenName1, ChosenName2;
+  int ChosenColour1 = 0, ChosenColour2 = 1;
+  int ChosenLevel = 2;
+
+  // What the game's "Options" button does before showing the dialog.
+  void SetUpFor(int game);
+  // A click on player 1's or player 2's colour button `row`.
+  void Colour1Clicked(int row);
+  void Colour2Clicked(int row);
+
+  void OkClicked();
+  void CancelClicked();
+
+ protected:
+  bool EnterPressed() override;
+  bool EscapePressed() override;
+
+ private:
+  void Prepare();
+  void NameChanged();
+  void SetChecks(const char* caption, const char* const names[4], int bits);
+  int TickedSum() const;
+};
+
+void OpenOptions2(int game, QWidget* over, std::function<void()> then);
