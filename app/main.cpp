@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/game_screens.h"
+#include "notes/help.h"
 #include "shell/forms.h"
 #include "shell/program_services.h"
 #include "shell/startup.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   InstallFontSubstitutes();
   InstallProgramServices();
   SetScreenFactory(&CreateGameScreen);
+  SetNotesOpener([](QWidget* owner) { OpenHelp(owner); });
   StartProgram(QCoreApplication::applicationDirPath().toStdString());
   const int rc = QApplication::exec();
   UnloadAllForms();
