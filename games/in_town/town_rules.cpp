@@ -1,0 +1,392 @@
+#include "games/in_town/town_rules.h"
+
+#include <cmath>
+
+namespace town {
+
+namespace {
+
+struct JunctionStreets {
+  std::array<int, 5> to;  // by direction 1..4; [0] unused; 0 = no street
+  int noEntry;            // direction of the no-entry road, or 0
+};
+
+// clang-format off
+const std::array<JunctionStreets, JunctionCount + 1> Streets = {{
+  {{0, 0, 0, 0, 0}, 0},
+  //   N   E   S   W    no entry
+  {{0, 0, 2, 6, 0}, North},   // 1
+  {{0, 0, 3, 7, 1}, 0},       // 2
+  {{0, 0, 4, 8, 2}, North},   // 3
+  {{0, 0, 5, 9, 3}, 0},       // 4
+  {{0, 0, 0, 10, 4}, North},  // 5
+  {{0, 1, 7, 11, 0}, West},   // 6
+  {{0, 2, 8, 0, 6}, 0},       // 7
+  {{0, 3, 0, 13, 7}, 0},      // 8
+  {{0, 4, 10, 14, 0}, 0},     // 9
+  {{0, 5, 0, 15, 9}, East},   // 10
+  {{0, 6, 12, 16, 0}, 0},     // 11
+  {{0, 0, 13, 17, 11}, 0},    // 12
+  {{0, 8, 14, 18, 12}, 0},    // 13
+  {{0, 9, 15, 0, 13}, South}, // 14
+  {{0, 10, 0, 0, 14}, 0},     // 15
+  {{0, 11, 17, 0, 0}, 0},     // 16
+  {{0, 12, 18, 0, 16}, 0},    // 17
+  {{0, 13, 0, 0, 17}, 0},     // 18
+}};
+
+const std::array<Place, JunctionCount + 1> Places = {{
+  {"", "", North, 0, 0},
+  {"campsite", "the campsite", West, 0, 0},
+  {"railway station", "the railway station", North, 0, 0},
+  {"filling station", "the filling station", East, West, South},
+  {"post office", "the post office", North, 0, 0},
+  {"harbour", "the harbour", East, 0, 0},
+  {"bank", "the bank", East, West, North},
+  {"carpark", "the carpark", West, East, North},
+  {"hotel", "the hotel", East, 0, 0},
+  {"hospital", "the hospital", West, 0, 0},
+  {"bridge", " the bridge ", East, 0, 0},
+  {"church", "the church", East, West, North},
+  {"townhall", "the townhall", North, 0, 0},
+  {"tourist office", "the tourist office", North, 0, 0},
+  {"stadium", "the stadium", South, East, East},
+  {"school", "the school", East, South, South},
+  {"castle", "the castle", West, 0, 0},
+  {"park", "the park", West, East, North},
+  {"police station", "the police station", West, East, North},
+}};
+
+struct Route {
+  int facing;
+  std::array<int, 6> start;  // by MinMoves 2..5; [0], [1] unused; 0 = none
+};
+
+const std::array<Route, JunctionCount + 1> Routes = {{
+  {North, {0, 0, 0, 0, 0, 0}},
+  {North, {0, 0, 7, 8, 13, 14}},   // campsite
+  {North, {0, 0, 6, 11, 18, 17}},  // railway station
+  {East,  {0, 0, 7, 6, 11, 16}},   // filling station
+  {North, {0, 0, 8, 7, 6, 11}},    // post office
+  {North, {0, 0, 9, 14, 13, 18}},  // harbour
+  {West,  {0, 0, 12, 13, 14, 9}},  // bank
+  {West,  {0, 0, 3, 4, 15, 10}},   // carpark
+  {West,  {0, 0, 14, 5, 10, 0}},   // hotel
+  {East,  {0, 0, 3, 2, 7, 6}},     // hospital
+  {East,  {0, 0, 4, 3, 2, 7}},     // bridge
+  {West,  {0, 0, 7, 2, 3, 4}},     // church
+  {West,  {0, 0, 18, 15, 10, 5}},  // townhall
+  {West,  {0, 0, 3, 4, 5, 0}},     // tourist office
+  {East,  {0, 0, 4, 3, 2, 1}},     // stadium
+  {East,  {0, 0, 9, 4, 3, 2}},     // school
+  {West,  {0, 0, 12, 13, 8, 3}},   // castle
+  {West,  {0, 0, 13, 14, 15, 4}},  // park
+  {East,  {0, 0, 12, 11, 6, 1}},   // police station
+}};
+
+const std::array<const char*, JunctionCount> Tips = {
+  " the harbour ", " the railway station ", " the post office ", " the bank ",
+  " the filling station ", " the carpark ", " the hotel ", " the hospital ", " the bridge ",
+  " the townhall ", " the tourist office ", " the park ", " the castle ",
+  " the police station ", " the stadium ", " the school ", " the church ", " the campsite "};
+const std::array<int, JunctionCount> TipPlaces = {5, 2, 4, 6, 3, 7, 8, 9, 10,
+                                                  12, 13, 17, 16, 18, 14, 15, 11, 1};
+// clang-format on
+
+bool ValidJunction(int n) { return n >= 1 && n <= JunctionCount; }
+bool ValidDirection(int d) { return d >= North && d <= West; }
+
+bool Contains(const std::string& text, const char* word) {
+  return text.find(word) != std::string::npos;
+}
+
+}  // namespace
+
+int LeftOf(int facing) { return facing == North ? West : facing - 1; }
+int RightOf(int facing) { return facing == West ? North : facing + 1; }
+int Opposite(int facing) { return (facing + 1) % 4 + 1; }
+
+int DirectionOf(int facing, MoveKind kind) {
+  switch (kind) {
+    case MoveKind::Left: return LeftOf(facing);
+    case MoveKind::Right: return RightOf(facing);
+    case MoveKind::Straight: break;
+  }
+  return facing;
+}
+
+int RowOf(int junction) { return (junction + 4) / 5; }
+int ColumnOf(int junction) { return junction - 5 * (RowOf(junction) - 1); }
+
+int Neighbour(int junction, int direction) {
+  if (!ValidJunction(junction) || !ValidDirection(direction)) return 0;
+  return Streets[static_cast<std::size_t>(junction)].to[static_cast<std::size_t>(direction)];
+}
+
+int NoEntryDirection(int junction) {
+  return ValidJunction(junction) ? Streets[static_cast<std::size_t>(junction)].noEntry : 0;
+}
+
+bool NoEntry(int junction, int direction) {
+  return direction != 0 && NoEntryDirection(junction) == direction;
+}
+
+const Place& PlaceAt(int junction) {
+  return Places[static_cast<std::size_t>(ValidJunction(junction) ? junction : 0)];
+}
+
+int ArrivalFacing(int place, int walkingDirection) {
+  const Place& p = PlaceAt(place);
+  if (p.exceptionWhenWalking != 0 && p.exceptionWhenWalking == walkingDirection)
+    return p.exceptionFacing;
+  return p.arrivalFacing;
+}
+
+const std::array<const char*, JunctionCount>& HoverTips() { return Tips; }
+const std::array<int, JunctionCount>& HoverPlaces() { return TipPlaces; }
+
+int StartJunction(int destination, int minMoves) {
+  if (!ValidJunction(destination) || minMoves < 2 || minMoves > 5) return 0;
+  return Routes[static_cast<std::size_t>(destination)].start[static_cast<std::size_t>(minMoves)];
+}
+
+int StartFacing(int destination) {
+  return Routes[static_cast<std::size_t>(ValidJunction(destination) ? destination : 0)].facing;
+}
+
+// --- Walks ------------------------------------------------------------------------------
+
+double ManLeft(int junction) { return 2280.0 * ColumnOf(junction) - 1335; }
+double ManTop(int junction) { return 1665.0 * RowOf(junction) - 1005; }
+
+int JunctionAt(double left, double top) {
+  return static_cast<int>(std::lround((top - 615) / 333 + (left + 1335) / 2280));
+}
+
+void Walk::Begin(double fromLeft, double fromTop, int towards) {
+  left = startLeft = fromLeft;
+  top = startTop = fromTop;
+  facing = towards;
+  phase = 2;
+}
+
+bool Walk::NorthSouthTick() {
+  phase = phase == 2 ? 1 : phase == 1 ? 2 : 4;
+  if (phase < 4) top += facing == North ? -NorthSouthStepTwips : NorthSouthStepTwips;
+  // The last step: the next tick stands the man still.
+  if (phase < 4 && std::abs(top - startTop) >= 1560) phase = 3;
+  return phase == 4;
+}
+
+void Walk::EastWestStep() { left += facing == West ? -EastWestStepTwips : EastWestStepTwips; }
+
+bool Walk::EastWestArrived() const { return std::abs(left - startLeft) >= 2240; }
+
+// --- The game ---------------------------------------------------------------------------
+
+int DrawDestination(std::array<bool, JunctionCount + 1>& used, int minMoves,
+                    const std::function<double()>& draw) {
+  bool all = true;
+  for (int n = 1; n <= JunctionCount; ++n) all = all && used[static_cast<std::size_t>(n)];
+  if (all) used.fill(false);
+  for (int tries = 0;; ++tries) {
+    if (minMoves == 5) used[8] = used[13] = true;
+    int n = static_cast<int>(JunctionCount * draw()) + 1;
+    if (n < 1 || n > JunctionCount) n = 1;
+    if (tries > 10000) {  // a generator stuck on used places: take the first free one
+      for (n = 1; n <= JunctionCount && used[static_cast<std::size_t>(n)]; ++n) {
+      }
+      if (n > JunctionCount) n = 1;
+    }
+    if (!used[static_cast<std::size_t>(n)]) {
+      used[static_cast<std::size_t>(n)] = true;
+      return n;
+    }
+  }
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string QuestionText(int destination) {
+  const bool plain = destination == 2 || destination == 3 || destination == 13 || destination == 18;
+  return std::string("Could you tell me the way to the ") + PlaceAt(destination).shortName +
+         (plain ? "." : ", please?");
+}
+
+std::string WalkPlaceText(int junction) {
+  return std::string("There's the ") + PlaceAt(junction).shortName + ".";
+}
+
+std::string ArrivalText(int junction) {
+  return std::string("Ah! There's the ") + PlaceAt(junction).shortName + ". Thank you!";
+}
+
+std::string QuestionSound(int destination) { return "e12" + TwoDigits(destination) + ".wav"; }
+std::string ArrivalSound(int junction) { return "e13" + TwoDigits(junction) + ".wav"; }
+std::string WalkPlaceSound(int junction) { return "e10" + TwoDigits(junction) + ".wav"; }
+
+std::string HolderLine(const std::string& bestName) { return bestName + " has the fastest time."; }
+
+std::string BestTimeLine(int bestTimeSeconds) {
+  const int m = bestTimeSeconds / 60, s = bestTimeSeconds % 60;
+  return " Best time:" + std::string(23, ' ') + std::to_string(m) + " minute" +
+         (m == 1 ? "" : "s") + ", " + std::to_string(s) + " second" + (s == 1 ? "" : "s");
+}
+
+int ElapsedSince(int clockStart, int nowMinuteSecond) {
+  int now = nowMinuteSecond;
+  if (now < clockStart) now += 3600;
+  return now - clockStart;
+}
+
+std::string ClockText(int elapsedSeconds) {
+  return TwoDigits(elapsedSeconds / 60) + ":" + TwoDigits(elapsedSeconds % 60);
+}
+
+// --- The man and the commands -----------------------------------------------------------
+
+std::string NormaliseCommand(const std::string& typed) {
+  std::string out;
+  out.reserve(typed.size());
+  for (char c : typed) {
+    if (c == ' ') continue;
+    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return out;
+}
+
+void TownMan::Place(int junction, int facing) {
+  CurrentJunction = junction;
+  Facing = facing;
+  UpdatePossibleMoves();
+}
+
+void TownMan::UpdatePossibleMoves() {
+  PossibleLeft = Neighbour(CurrentJunction, LeftOf(Facing)) != 0;
+  PossibleRight = Neighbour(CurrentJunction, RightOf(Facing)) != 0;
+  PossibleStraight = Neighbour(CurrentJunction, Facing) != 0;
+}
+
+bool TownMan::MovePossible(MoveKind kind) const {
+  switch (kind) {
+    case MoveKind::Left: return PossibleLeft;
+    case MoveKind::Right: return PossibleRight;
+    case MoveKind::Straight: break;
+  }
+  return PossibleStraight;
+}
+
+void TownMan::StartMove(MoveKind kind) { Facing = DirectionOf(Facing, kind); }
+
+void TownMan::Arrive(int junction) {
+  CurrentJunction = junction;
+  UpdatePossibleMoves();
+}
+
+void TownMan::TurnRound() { Facing = Opposite(Facing); }
+
+CommandStep TownMan::ParseCommand(const std::string& typed) {
+  QueuedMoves = 0;
+  CommandText = NormaliseCommand(typed);
+  const bool tolerant = AccuracyLevel == 1;
+  const std::string& t = CommandText;
+
+  const bool left = Contains(t, "left");
+  if (left || Contains(t, "right")) {
+    static const std::array<const char*, 4> Exact = {"takethefirst", "takethesecond",
+                                                     "takethethird", "takethefourth"};
+    static const std::array<const char*, 4> Loose = {"first", "second", "third", "fourth"};
+    int k = 0;
+    for (std::size_t i = 0; i < 4 && k == 0; ++i)
+      if (Contains(t, tolerant ? Loose[i] : Exact[i])) k = static_cast<int>(i) + 1;
+    if (k == 0) return DoCommand();
+    for (int i = k + 1; i >= 2; --i) CommandQueue[static_cast<std::size_t>(i)] = "gostraightahead";
+    CommandQueue[1] = left ? "turnleft" : "turnright";
+    QueuedMoves = k + 1;
+    return DoCommand();
+  }
+  if (Contains(t, "straight")) {
+    const bool keepOn =
+        tolerant ? Contains(t, "keep")
+                 : Contains(t, "keepgoing") ||
+                       (Contains(t, "keep") && (Contains(t, "ahead") || Contains(t, "on")));
+    if (!keepOn) return DoCommand();
+    for (int i = 5; i >= 1; --i) CommandQueue[static_cast<std::size_t>(i)] = "gostraightahead";
+    QueuedMoves = 5;
+    return DoCommand();
+  }
+  if (Contains(t, "goback") || Contains(t, "turnback") || Contains(t, "turnround")) {
+    TurnRound();
+    UpdatePossibleMoves();
+    CommandText = "gostraightahead";
+    return DoCommand();
+  }
+  return DoCommand();
+}
+
+CommandStep TownMan::DoCommand() {
+  for (;;) {
+    if (QueuedMoves > 0) CommandText = CommandQueue[static_cast<std::size_t>(QueuedMoves)];
+    const std::string& t = CommandText;
+
+    bool understood = true;
+    MoveKind move = MoveKind::Straight;
+    if (AccuracyLevel == 1) {
+      if (Contains(t, "left")) move = MoveKind::Left;
+      else if (Contains(t, "straight")) move = MoveKind::Straight;
+      else if (Contains(t, "right")) move = MoveKind::Right;
+      else understood = false;
+    } else if (Contains(t, "turn")) {
+      if (Contains(t, "left")) move = MoveKind::Left;
+      else if (Contains(t, "right")) move = MoveKind::Right;
+      else understood = false;
+    } else {
+      understood = Contains(t, "gostraightahead") || Contains(t, "gostraighton");
+    }
+
+    CommandStep step;
+    if (!understood) {
+      step.kind = CommandStep::Kind::NotUnderstood;
+      step.message = NotUnderstood;
+      step.sound = NotUnderstoodSound;
+      step.showMessage = true;
+      return step;
+    }
+    if (MovePossible(move)) {
+      if (QueuedMoves > 0) --QueuedMoves;
+      step.kind = CommandStep::Kind::Walk;
+      step.move = move;
+      return step;
+    }
+    const int direction = DirectionOf(Facing, move);
+    const bool noEntry = NoEntry(CurrentJunction, direction);
+    // A right turn that is not there yet, inside a numbered command: walk on and keep it.
+    if (move == MoveKind::Right && !noEntry && QueuedMoves > 0) {
+      ++QueuedMoves;
+      UpdatePossibleMoves();
+      continue;
+    }
+    step.kind = CommandStep::Kind::Refused;
+    step.message = noEntry ? "No entry!" : "Not possible!";
+    if (QueuedMoves == 0) step.sound = noEntry ? "e1102.wav" : "e1101.wav";
+    // A keep-straight-on command stops silently where the way ahead ends.
+    step.showMessage = QueuedMoves == 0 || move != MoveKind::Straight;
+    QueuedMoves = 0;
+    return step;
+  }
+}
+
+CommandStep TownMan::ContinueCommand() {
+  if (QueuedMoves < 1) return {};
+  UpdatePossibleMoves();
+  // A junction without the pending turn does not count as a turning, unless it has a
+  // no-entry road: one more straight move is made first.
+  if (NoEntryDirection(CurrentJunction) == 0) {
+    const std::string& pending = CommandQueue[1];
+    if ((pending == "turnleft" && !PossibleLeft) || (pending == "turnright" && !PossibleRight))
+      ++QueuedMoves;
+  }
+  return DoCommand();
+}
+
+}  // namespace town
