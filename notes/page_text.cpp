@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <array>
 
-#include "notes/about_config.h"
-
 namespace notes {
 
 std::map<int, QStringList> ParsePages(const QString& contents) {
@@ -62,12 +60,12 @@ QStringList AboutLines() {
           "  Brightwick Version 3.1",
           "",
           "  The Brightwick project",
-          "  Licence: " + QString::fromUtf8(kLicence),
+          "  Free software under the MIT licence",
           "",
           "  Made with Qt, espeak-ng, SDL2_mixer, giflib and the fonts",
           "  Comic Neue, Liberation and DejaVu.",
           "",
-          "  Copyright (C) the Brightwick developers"};
+          "  Copyright (c) 2026 The Brightwick developers"};
 }
 
 QStringList BuildPage(const std::map<int, QStringList>& pages, int language, int page) {

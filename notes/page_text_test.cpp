@@ -251,7 +251,7 @@ TEST_F(PageTextTest, TheAboutPageIsTheSameInEveryLanguage) {
     EXPECT_TRUE(line.isEmpty() || line.startsWith("  ")) << line.toStdString();
   const QString text = about.join(' ');
   for (const char* credit : {"Qt", "espeak-ng", "SDL2_mixer", "giflib", "Comic Neue",
-                             "Liberation", "DejaVu", "Licence"})
+                             "Liberation", "DejaVu", "MIT licence"})
     EXPECT_TRUE(text.contains(credit)) << credit;
   for (int language = 1; language < notes::kLanguages; ++language)
     EXPECT_EQ(notes::BuildPage(language, 12), about);
