@@ -53,6 +53,7 @@ def entry_key(entry, voice, pause_ms, synth_source_hash):
         "name": entry.name,
         "kind": entry.voice,
         "words": entry.words,
+        "spoken": entry.spoken,
         "pause": pause_ms,
     }
     if voice is not None:
@@ -101,17 +102,17 @@ def make_one(job):
         else:
             limit = None if pause_ms is None else (pause_ms - SETTINGS["margin_ms"]) / 1000.0
             speed, tempo = voice.speed, 1.0
-            seconds = render_speech(espeak, sox, voice, entry.words, speed, tempo, tmp)
+            seconds = render_speech(espeak, sox, voice, entry.spoken, speed, tempo, tmp)
             if limit is not None and seconds > limit:
                 # espeak's rate scales the speech roughly in proportion; aim a little low
                 speed = min(voice.max_speed, int(voice.speed * seconds / limit * 1.04) + 1)
-                seconds = render_speech(espeak, sox, voice, entry.words, speed, tempo, tmp)
+                seconds = render_speech(espeak, sox, voice, entry.spoken, speed, tempo, tmp)
                 while seconds > limit and speed < voice.max_speed:
                     speed = min(voice.max_speed, speed + 5)
-                    seconds = render_speech(espeak, sox, voice, entry.words, speed, tempo, tmp)
+                    seconds = render_speech(espeak, sox, voice, entry.spoken, speed, tempo, tmp)
                 if seconds > limit:
                     tempo = min(MAX_TEMPO, seconds / limit * 1.01)
-                    seconds = render_speech(espeak, sox, voice, entry.words, speed, tempo, tmp)
+                    seconds = render_speech(espeak, sox, voice, entry.spoken, speed, tempo, tmp)
         os.replace(tmp, final)
     finally:
         if os.path.exists(tmp):

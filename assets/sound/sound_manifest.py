@@ -5,7 +5,7 @@ range such as "e40{00..40}.wav", which stands for one entry per number.
 """
 
 import re
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 RANGE = re.compile(r"\{(\d+)\.\.(\d+)\}")
 
@@ -46,6 +46,7 @@ class Entry:
     words: str       # what the learner hears (for synth: what the sound is)
     line: int        # line of the manifest it comes from
     series: str      # the line's name pattern when it came from a numbered range
+    spoken: str = "" # the words as handed to espeak-ng, after the respellings
 
     @property
     def is_speech(self):
@@ -77,10 +78,18 @@ def _strip_comment(line):
     return line.split("#", 1)[0].strip() if "#" in line else line.strip()
 
 
+def respell(words, respellings):
+    """The words with each listed word (whole words, any case) replaced by its respelling."""
+    for word, sound in respellings.items():
+        words = re.sub(r"\b%s\b" % re.escape(word), sound, words, flags=re.IGNORECASE)
+    return words
+
+
 def read_manifest(path):
     """Returns (voices by id, entries in file order)."""
     voices = {}
     entries = []
+    respellings = {}
     with open(path, encoding="utf-8") as f:
         for lineno, raw in enumerate(f, 1):
             line = raw.strip()
@@ -100,6 +109,12 @@ def read_manifest(path):
                     raise ManifestError(f"line {lineno}: voice {voice.ident} defined twice")
                 voices[voice.ident] = voice
                 continue
+            if line.startswith("say "):
+                word, eq, sound = line[4:].partition("=")
+                if not eq or not word.strip() or not sound.strip():
+                    raise ManifestError(f"line {lineno}: expected 'say <word> = <respelling>'")
+                respellings[word.strip()] = sound.strip()
+                continue
             cols = [c.strip() for c in line.split("|")]
             if len(cols) != 3 or not all(cols):
                 raise ManifestError(f"line {lineno}: expected 'name | voice | words'")
@@ -110,6 +125,7 @@ def read_manifest(path):
                 if n is not None:
                     text = text.replace("{n}", str(n)).replace("{words}", number_words(n))
                 entries.append(Entry(name, voice, text, lineno, series))
+    entries = [replace(e, spoken=respell(e.words, respellings)) for e in entries]
     return voices, entries
 
 

@@ -124,6 +124,14 @@ class ManifestTest(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertEqual(self.by_name[name].words, words)
 
+    def test_respellings_change_only_what_espeak_is_given(self):
+        e = self.by_name["e9039.wav"]
+        self.assertEqual(e.words, "he's a chauffeur.")
+        self.assertEqual(e.spoken, "he's a showfer.")
+        self.assertEqual(self.by_name["e9001.wav"].spoken, "she's a secretary.")
+        self.assertEqual(sound_manifest.respell("Chauffeurs, chauffeur!", {"chauffeur": "showfer"}),
+                         "Chauffeurs, showfer!")
+
     def test_every_entry_has_a_known_voice_and_words(self):
         for e in self.entries:
             with self.subTest(name=e.name):
