@@ -1,6 +1,7 @@
 #include "shell/option_controls.h"
 
 #include <QButtonGroup>
+#include <QPainter>
 
 #include "shell/modal.h"
 #include "shell/ui.h"
@@ -50,6 +51,36 @@ QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& captio
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, double left,
                   double top, double width, double height) {
   auto* l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  l->setAccessibleName(caption);
+  PlaceTwips(l, left, top, width, height);
+  return l;
+}
+
+void ScaleLabel::paintEvent(QPaintEvent*) {
+  const QStringList words = text().split(' ', Qt::SkipEmptyParts);
+  if (words.isEmpty()) return;
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::WindowText));
+  const QFontMetrics fm(font());
+  const int inset = 2, span = width() - 2 * inset;
+  const int baseline = (height() + fm.ascent() - fm.descent()) / 2;
+  for (int i = 0; i < words.size(); ++i) {
+    const int w = fm.horizontalAdvance(words[i]);
+    int x;
+    if (i == 0)
+      x = inset;
+    else if (i == words.size() - 1)
+      x = width() - inset - w;
+    else
+      x = inset + span * i / (static_cast<int>(words.size()) - 1) - w / 2;
+    p.drawText(x, baseline, words[i]);
+  }
+}
+
+ScaleLabel* MakeScale(QWidget* parent, const char* name, const QString& caption, double left,
+                      double top, double width, double height) {
+  auto* l = new ScaleLabel(caption, parent);
   l->setObjectName(name);
   l->setAccessibleName(caption);
   PlaceTwips(l, left, top, width, height);

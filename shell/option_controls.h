@@ -40,6 +40,19 @@ QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& captio
                      double top, double width, double height);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, double left,
                   double top, double width, double height);
+// The scale above a scroll bar: its text's words spread over the label's width, the first at
+// the left end, the last at the right end, the others evenly between them.
+class ScaleLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+ScaleLabel* MakeScale(QWidget* parent, const char* name, const QString& caption, double left,
+                      double top, double width, double height);
+
 // A scroll bar that takes the keyboard focus (arrows: small step, Page Up/Down: large step).
 QScrollBar* MakeScrollBar(QWidget* parent, const char* name, const QString& accessibleName,
                           double left, double top, double width, double height);

@@ -42,7 +42,7 @@ Options3::Options3() : ClosableDialog("Options3", 7725, 4260) {
   }
 
   Frame3 = MakeFrame(this, "Frame3", "Time allowed to view (seconds)", 3240, 960, 4335, 1095);
-  Scale = MakeLabel(Frame3, "Label3", "6         12         18       24", 300, 330, 3735, 315);
+  Scale = MakeScale(Frame3, "Label3", "6         12         18       24", 300, 330, 3735, 315);
   HScroll1 = MakeScrollBar(Frame3, "HScroll1", "Time allowed to view (seconds)", 300, 675,
                            3735, 255);
   HScroll1->setRange(MinViewTime, MaxViewTime);

@@ -20,8 +20,8 @@ int MonsterDelayFor(int scrollValue) {
 }
 
 Options4::Options4() : ClosableDialog("Options4", 4200, 3300) {
-  Frame3 = MakeFrame(this, "Frame3", "Time allowed to view (seconds)", 120, 60, 3960, 1215);
-  Label3 = MakeLabel(Frame3, "Label3", "6         12         18       24", 240, 345, 3480, 315);
+  Frame3 = MakeFrame(this, "Frame3", "Time allowed to view (seconds)", 120, 60, 3960, 1140);
+  Label3 = MakeScale(Frame3, "Label3", "6         12         18       24", 240, 345, 3480, 315);
   HScroll1 = MakeScrollBar(Frame3, "HScroll1", "Time allowed to view (seconds)", 240, 720,
                            3480, 255);
   HScroll1->setRange(MinViewTime, MaxViewTime);
