@@ -1,1 +1,552 @@
-#include <gtest/gtest.h>
+#include "games/in_town/in_town.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <set>
+
+#include "games/in_town/town_art.h"
+#include "shell/forms.h"
+#include "shell/game_selecter.h"
+#include "shell/testing/screen_test.h"
+#include "shell/ui.h"
+
+using town::MoveKind;
+
+void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
+
+namespace {
+
+class InTownTest : public ScreenTest {
+ protected:
+  InTownTest() {
+    SetScreenFactory([](int game) -> GameScreen* { return game == 1 ? new InTown : nullptr; });
+  }
+
+  // Opens the screen from the menu and lets its set-up timer run.
+  InTown& open() {
+    s.CurrentGame = 1;
+    auto& t = static_cast<InTown&>(Screen(1));
+    t.show();
+    t.Timer1.setEnabled(true);
+    advance(20);
+    return t;
+  }
+
+  // "Start", the mode chosen in the selector, and "OK".
+  void start(InTown& t, int mode) {
+    t.Command1->click();
+    advance(20);
+    GameSelecter& g = Form<GameSelecter>();
+    g.Option1[static_cast<std::size_t>(mode)]->click();
+    g.OKButton->click();
+  }
+
+  static void key(QWidget* w, int code, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+  }
+
+  // Types `text` key by key into the command box, as a learner would.
+  static void type(InTown& t, const QString& text) {
+    for (QChar c : text) {
+      int code = Qt::Key_unknown;
+      if (c.unicode() < 128 && c.isLetter()) code = Qt::Key_A + (c.toUpper().unicode() - 'A');
+      if (c == ' ') code = Qt::Key_Space;
+      key(t.Text1, code, QString(c));
+    }
+  }
+  static void enter(InTown& t) { key(t.Text1, Qt::Key_Return, "\r"); }
+  static void command(InTown& t, const QString& text) {
+    type(t, text);
+    enter(t);
+  }
+
+  // The message box in front of the screen, or null.
+  static QWidget* messageBox(InTown& t) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "MessageBox" && w->isVisible()) return w;
+    for (auto* w : t.findChildren<QWidget*>("MessageBox"))
+      if (w->isVisible()) return w;
+    return nullptr;
+  }
+  static QString messageText(InTown& t) {
+    QWidget* box = messageBox(t);
+    if (!box) return {};
+    auto* label = box->findChild<QLabel*>("Label1");
+    return label ? label->text() : QString();
+  }
+  void pressOk(InTown& t) {
+    QWidget* box = messageBox(t);
+    ASSERT_NE(box, nullptr);
+    box->findChild<QPushButton*>("Command1")->click();
+    advance(20);
+  }
+
+  // The man's picture in view, or -1.
+  static int manShown(InTown& t) {
+    int shownIndex = -1;
+    for (int i = 0; i < 10; ++i)
+      if (!t.Man[static_cast<std::size_t>(i)]->isHidden()) {
+        EXPECT_EQ(shownIndex, -1) << "two pictures of the man at once";
+        shownIndex = i;
+      }
+    EXPECT_TRUE(t.Man[10]->isHidden());
+    return shownIndex;
+  }
+  static QPoint manAt(InTown& t) { return t.Man[10]->pos(); }
+  static QPoint junctionPlace(int j) { return {Px(town::ManLeft(j)), Px(town::ManTop(j))}; }
+
+  static int labelsShown(InTown& t) {
+    int n = 0;
+    for (QLabel* l : t.PlaceLabel) n += !l->isHidden();
+    return n;
+  }
+
+  std::vector<PlayedSound> soundsSince(long long from) const {
+    std::vector<PlayedSound> out;
+    for (const auto& p : services.sound.played)
+      if (p.at >= from) out.push_back({p.name, p.at - from});
+    return out;
+  }
+  long long now() const { return services.clock.elapsed(); }
+};
+
+}  // namespace
+
+TEST_F(InTownTest, SetUpShowsStartAndMenuOnTheTownPlan) {
+  InTown& t = open();
+  EXPECT_EQ(t.windowTitle(), "Brightwick - In Town");
+  EXPECT_TRUE(shown(t.Command1));
+  EXPECT_TRUE(shown(t.Command8));
+  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_EQ(manShown(t), -1);
+  EXPECT_EQ(labelsShown(t), 0);
+  EXPECT_FALSE(shown(t.Bubble1) || shown(t.Bubble2) || shown(t.Again) || shown(t.Text1));
+  EXPECT_EQ(t.BestTime, 3600);
+  // The hover areas name their places.
+  EXPECT_EQ(t.Invisible[0]->toolTip(), " the harbour ");
+  EXPECT_EQ(t.Invisible[17]->toolTip(), " the campsite ");
+  EXPECT_EQ(t.Invisible[0]->geometry(), town_art::PlaceArea(5));
+  EXPECT_EQ(t.PlaceLabel[9]->text(), " the bridge ");
+}
+
+TEST_F(InTownTest, AWholeEasyGameAlongTheQuickestWay) {
+  s.MinMoves = 2;
+  InTown& t = open();
+  services.random.script({0.0});  // the campsite, two moves from the carpark facing north
+  start(t, 1);
+  const long long t0 = now();
+  EXPECT_EQ(t.Destination, 1);
+  EXPECT_TRUE(shown(t.Bubble1));
+  EXPECT_EQ(t.Speech2->text(), "Could you tell me the way to the campsite, please?");
+  EXPECT_FALSE(shown(t.Speech1));
+  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_FALSE(shown(t.Command1) || shown(t.Command8) || shown(t.Command5) || shown(t.Command7));
+  EXPECT_EQ(manShown(t), 3);  // standing, facing north
+  EXPECT_EQ(manAt(t), junctionPlace(7));
+  EXPECT_EQ(labelsShown(t), 0);
+  for (QPushButton* b : {t.ComLeft, t.ComStraight, t.ComRight}) {
+    EXPECT_TRUE(shown(b));
+    EXPECT_TRUE(b->isEnabled());
+  }
+  advance(2000);
+  EXPECT_EQ(soundsSince(t0), (std::vector<PlayedSound>{{"e1103.wav", 20}, {"e1201.wav", 1020}}));
+
+  // Straight on to the railway station: a north-south walk of 5.25 seconds.
+  const long long t1 = now();
+  t.ComStraight->click();
+  EXPECT_FALSE(t.ComLeft->isEnabled() || t.ComStraight->isEnabled() || t.ComRight->isEnabled());
+  EXPECT_FALSE(shown(t.Bubble1));
+  advance(350);
+  EXPECT_EQ(manShown(t), 4);
+  advance(350);
+  EXPECT_EQ(manShown(t), 5);
+  advance(5250 - 700 - 1);
+  EXPECT_EQ(labelsShown(t), 0);
+  advance(1);
+  EXPECT_EQ(now() - t1, 5250);
+  EXPECT_EQ(manShown(t), 3);
+  EXPECT_TRUE(shown(t.PlaceLabel[1]));
+  EXPECT_EQ(t.Walker.CurrentJunction, 2);
+  EXPECT_TRUE(shown(t.Bubble1));  // the question again, without a sound
+  EXPECT_EQ(t.Speech2->text(), "Could you tell me the way to the campsite, please?");
+  EXPECT_TRUE(soundsSince(t1).empty());
+  EXPECT_TRUE(t.ComLeft->isEnabled());
+  EXPECT_TRUE(t.ComRight->isEnabled());
+  EXPECT_FALSE(t.ComStraight->isEnabled());
+
+  // Left to the campsite: an east-west walk of 5.48 seconds.
+  const long long t2 = now();
+  t.ComLeft->click();
+  EXPECT_EQ(manShown(t), 7);
+  EXPECT_FALSE(shown(t.PlaceLabel[1]));
+  advance(230);
+  EXPECT_EQ(manShown(t), 6);
+  advance(5480 - 230 - 1);
+  EXPECT_FALSE(shown(t.PlaceLabel[0]));
+  advance(1);
+  EXPECT_TRUE(shown(t.PlaceLabel[0]));
+  EXPECT_EQ(manAt(t), junctionPlace(1));
+  EXPECT_EQ(manShown(t), 6);  // the campsite: he faces west
+  EXPECT_EQ(t.Speech2->text(), "Ah! There's the campsite. Thank you!");
+  EXPECT_FALSE(shown(t.ComLeft) || shown(t.ComStraight) || shown(t.ComRight));
+  advance(2699);
+  EXPECT_FALSE(shown(t.Bubble2));
+  advance(1);
+  EXPECT_TRUE(shown(t.Bubble2));
+  EXPECT_EQ(t.Speech3->text(), "Well done!  That was the quickest way.");
+  advance(5300 - 2700 - 1);
+  EXPECT_FALSE(shown(t.Again));
+  advance(1);
+  EXPECT_TRUE(shown(t.Again));
+  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_EQ(soundsSince(t2), (std::vector<PlayedSound>{{"e1301.wav", 5500},
+                                                       {"e1104.wav", 7500},
+                                                       {"e1106.wav", 8780}}));
+
+  // "Yes": a new place, never the one just found.
+  services.random.script({0.0, 0.1});
+  t.ComYes->click();
+  EXPECT_FALSE(shown(t.Again));
+  EXPECT_FALSE(shown(t.Bubble2));
+  EXPECT_EQ(labelsShown(t), 0);
+  EXPECT_EQ(t.Destination, 2);
+  EXPECT_EQ(t.Speech2->text(), "Could you tell me the way to the railway station.");
+  EXPECT_EQ(manAt(t), junctionPlace(6));
+  EXPECT_EQ(t.MoveCount, 0);
+  EXPECT_TRUE(shown(t.Command2));
+}
+
+TEST_F(InTownTest, ALongerWayIsPraisedButNotAsTheQuickest) {
+  s.MinMoves = 2;
+  InTown& t = open();
+  services.random.script({0.0});
+  start(t, 1);
+  // 7 -> 8 -> 3 -> 2 -> 1: four moves instead of two.
+  for (MoveKind k : {MoveKind::Right, MoveKind::Left, MoveKind::Left, MoveKind::Straight}) {
+    t.MoveClicked(k);
+    advance(6000);
+  }
+  EXPECT_EQ(t.MoveCount, 4);
+  advance(3000);
+  EXPECT_EQ(t.Speech3->text(), "Good, but that wasn't the quickest way!");
+  EXPECT_EQ(services.sound.last(), "e1107.wav");
+}
+
+TEST_F(InTownTest, AWholeHarderGameWithTheFastestTimeAndThenASlowerOne) {
+  s.MinMoves = 2;
+  s.AccuracyLevel = 2;
+  InTown& t = open();
+  services.clock.setWallTime(10, 59, 50);
+  services.random.script({0.0});
+  start(t, 2);
+  EXPECT_TRUE(shown(t.Text1));
+  EXPECT_TRUE(t.Text1->isEnabled());
+  EXPECT_EQ(t.Text1->maxLength(), 50);
+  EXPECT_TRUE(shown(t.ClockFrame));
+  EXPECT_EQ(t.Clock->text(), "00:00");
+  EXPECT_FALSE(shown(t.ComLeft));
+
+  type(t, "go straight on");
+  EXPECT_EQ(t.Text1->text(), "Go straight on");
+  enter(t);
+  EXPECT_FALSE(t.Text1->isEnabled());
+  // While he walks the box takes nothing.
+  command(t, "turn left");
+  EXPECT_EQ(t.Walker.Facing, town::North);
+  advance(5250);
+  EXPECT_EQ(t.Walker.CurrentJunction, 2);
+  EXPECT_TRUE(t.Text1->isEnabled());
+  EXPECT_TRUE(t.Text1->text().isEmpty());
+  EXPECT_EQ(t.Speech2->text(), "Could you tell me the way to the campsite, please?");
+  EXPECT_EQ(t.Clock->text(), "00:05");
+
+  command(t, "turn left");
+  const long long arrived = now() + 5480;
+  advance(5480);
+  EXPECT_EQ(t.Walker.CurrentJunction, 1);
+  EXPECT_FALSE(shown(t.Text1));
+  EXPECT_EQ(t.ThisTime, 10);
+  EXPECT_EQ(t.Clock->text(), "00:10");
+  advance(2700);
+  EXPECT_EQ(t.Speech2->text(), "Well done!  That was the fastest time.");
+  EXPECT_EQ(t.Speech3->text(), "What is your name?");
+  advance(600);
+  EXPECT_EQ(soundsSince(arrived), (std::vector<PlayedSound>{{"e1301.wav", 20},
+                                                             {"e1104.wav", 2020},
+                                                             {"e1108.wav", 3300}}));
+  EXPECT_EQ(t.BestTime, 10);
+  EXPECT_TRUE(shown(t.Text1));
+  EXPECT_EQ(t.Text1->maxLength(), 20);
+  advance(5000);
+  EXPECT_FALSE(shown(t.Again));  // "Same again?" waits for the name
+
+  type(t, "anna smith");
+  EXPECT_EQ(t.Text1->text(), "Anna Smith");
+  enter(t);
+  EXPECT_EQ(t.BestName, "Anna Smith");
+  EXPECT_TRUE(shown(t.Again));
+  EXPECT_FALSE(shown(t.Bubble1) || shown(t.Bubble2) || shown(t.Text1) || shown(t.ClockFrame) ||
+               shown(t.Command2));
+
+  // The second game is slower: the holder keeps the best time.
+  services.random.script({0.0, 0.1});  // the railway station, from the bank facing north
+  t.ComYes->click();
+  EXPECT_EQ(t.Destination, 2);
+  EXPECT_EQ(t.Clock->text(), "00:00");
+  EXPECT_TRUE(t.Text1->text().isEmpty());
+  advance(5000);
+  command(t, "Go straight on");
+  advance(5250);
+  command(t, "Turn right");
+  advance(5480);
+  EXPECT_EQ(t.Walker.CurrentJunction, 2);
+  EXPECT_EQ(t.ThisTime, 15);
+  advance(2700 + 600);
+  EXPECT_EQ(t.Speech2->text(), "Anna Smith has the fastest time.");
+  EXPECT_EQ(t.Speech3->text(), " Best time:" + QString(23, ' ') + "0 minutes, 10 seconds");
+  EXPECT_EQ(services.sound.last(), "e1109.wav");
+  EXPECT_EQ(t.BestTime, 10);
+  EXPECT_FALSE(shown(t.Text1));
+  advance(2000);
+  EXPECT_TRUE(shown(t.Again));
+
+  // "No" ends the game.
+  t.ComNo->click();
+  EXPECT_FALSE(shown(t.Again));
+  EXPECT_EQ(manShown(t), -1);
+  EXPECT_TRUE(shown(t.Command1));
+  EXPECT_TRUE(shown(t.Command8));
+}
+
+TEST_F(InTownTest, TheClockReadsFifteenSecondsOverTheHour) {
+  InTown& t = open();
+  services.clock.setWallTime(10, 59, 50);
+  start(t, 2);
+  advance(15000);
+  EXPECT_EQ(t.Clock->text(), "00:15");
+}
+
+TEST_F(InTownTest, RefusalsAndNonsenseGetTheirAnswersInTheHarderGame) {
+  s.MinMoves = 2;
+  InTown& t = open();
+  services.random.script({0.0});  // at the carpark, facing north
+  start(t, 2);
+  advance(2000);
+
+  // Enter on an empty box: a beep and nothing more.
+  enter(t);
+  EXPECT_EQ(services.beeper.count, 1);
+  EXPECT_EQ(messageBox(t), nullptr);
+
+  // Not understood: the text stays for correcting.
+  long long from = now();
+  command(t, "Turn around");
+  EXPECT_EQ(messageText(t), "I don't understand!\nTry again.");
+  EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"eg001.wav", 0}}));
+  pressOk(t);
+  EXPECT_EQ(t.Text1->text(), "Turn around");
+  EXPECT_TRUE(t.Text1->isEnabled());
+
+  // A refused single move: he stays turned round, the box is emptied.
+  t.Text1->clear();
+  from = now();
+  command(t, "Turn round");
+  EXPECT_EQ(messageText(t), "Not possible!");
+  EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1101.wav", 0}}));
+  EXPECT_EQ(manShown(t), 0);  // standing, facing south
+  pressOk(t);
+  EXPECT_TRUE(t.Text1->text().isEmpty());
+  EXPECT_TRUE(t.Text1->isEnabled());
+  EXPECT_EQ(t.Walker.CurrentJunction, 7);
+
+  // Back north to the railway station, and a keep-straight-on that stops there silently.
+  command(t, "Go back");
+  EXPECT_EQ(messageBox(t), nullptr);
+  advance(5250);  // facing north again: to the railway station
+  EXPECT_EQ(t.Walker.CurrentJunction, 2);
+  from = now();
+  command(t, "Keep straight on");
+  EXPECT_EQ(messageBox(t), nullptr);
+  EXPECT_TRUE(soundsSince(from).empty());
+  EXPECT_TRUE(t.Text1->isEnabled());
+  EXPECT_EQ(t.Walker.CurrentJunction, 2);
+}
+
+TEST_F(InTownTest, ANumberedTurnWalksOnAndTurnsWithoutAWordBetween) {
+  s.MinMoves = 4;
+  InTown& t = open();
+  services.random.script({0.0});  // the campsite, from the tourist office facing north
+  start(t, 2);
+  EXPECT_EQ(t.Walker.CurrentJunction, 13);
+  advance(2000);
+  // The hotel has no right turn and does not count; the filling station's does.
+  const long long from = now();
+  command(t, "Take the first on the right");
+  advance(5250);
+  EXPECT_EQ(t.Walker.CurrentJunction, 8);
+  EXPECT_FALSE(shown(t.Bubble1));
+  EXPECT_FALSE(t.Text1->isEnabled());
+  advance(5250);
+  EXPECT_EQ(t.Walker.CurrentJunction, 3);
+  advance(5480);
+  EXPECT_EQ(t.Walker.CurrentJunction, 4);
+  EXPECT_EQ(t.Walker.Facing, town::East);
+  EXPECT_TRUE(t.Text1->isEnabled());
+  EXPECT_TRUE(soundsSince(from).empty());
+  // A turn refused inside a numbered command: the message, without its sound.
+  command(t, "Take the first on the left");
+  advance(5480);
+  EXPECT_EQ(t.Walker.CurrentJunction, 5);
+  EXPECT_EQ(messageText(t), "No entry!");
+  EXPECT_TRUE(soundsSince(from).empty());
+  pressOk(t);
+  EXPECT_TRUE(t.Text1->isEnabled());
+}
+
+TEST_F(InTownTest, ReachingThePlaceEndsACommandAtOnce) {
+  s.MinMoves = 3;
+  InTown& t = open();
+  services.random.script({10.5 / 18});  // the church, from the railway station facing west
+  start(t, 2);
+  EXPECT_EQ(t.Walker.CurrentJunction, 2);
+  command(t, "Take the first on the left");
+  advance(5480 + 5250);
+  EXPECT_EQ(t.Walker.CurrentJunction, 6);
+  command(t, "Keep straight on");  // the church is the next junction in line
+  advance(5250);
+  EXPECT_EQ(t.Walker.CurrentJunction, 11);
+  EXPECT_EQ(t.Walker.QueuedMoves, 0);
+  advance(20000);
+  EXPECT_EQ(t.Walker.CurrentJunction, 11);
+  EXPECT_EQ(t.Speech3->text(), "What is your name?");
+}
+
+TEST_F(InTownTest, AnythingTypedIntoTheBoxesGetsTheGamesOwnAnswer) {
+  s.MinMoves = 3;
+  InTown& t = open();
+  services.random.script({0.5});
+  start(t, 2);
+  advance(2000);
+  const int junction = t.Walker.CurrentJunction;
+  const QString inputs[] = {
+      "ÄÖÜ äöü ß",
+      "привет, как пройти",
+      "左に曲がってください",
+      "12345 67890",
+      "!!! ??? ... ;;; @@@",
+      "   ",
+      "qwertyuiop asdfghjkl zxcvbnm qwertyuiop asdfghjkl zxcvbnm",
+      "tourner à gauche",
+      "\tTab",
+  };
+  for (const QString& text : inputs) {
+    SCOPED_TRACE(text.toStdString());
+    t.Text1->clear();
+    type(t, text);
+    EXPECT_LE(t.Text1->text().size(), 50);
+    const long long from = now();
+    enter(t);
+    ASSERT_NE(messageBox(t), nullptr);
+    EXPECT_EQ(messageText(t), "I don't understand!\nTry again.");
+    EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"eg001.wav", 0}}));
+    pressOk(t);
+    EXPECT_TRUE(t.Text1->isEnabled());
+    EXPECT_EQ(t.Walker.CurrentJunction, junction);
+  }
+  // Pasted text is read the same way.
+  t.Text1->clear();
+  t.Text1->insert(QString::fromUtf8("\xE2\x9C\x93 Go \xF0\x9F\x98\x80 straight on"));
+  enter(t);
+  EXPECT_EQ(messageText(t), "I don't understand!\nTry again.");
+  pressOk(t);
+
+  // The name box takes any name of up to 20 characters.
+  t.Text1->clear();
+  t.Text1->nameEntry = true;
+  t.Text1->setMaxLength(20);
+  type(t, "Żaneta Ñúñez-O'Brien 123456");
+  EXPECT_LE(t.Text1->text().size(), 20);
+  enter(t);
+  EXPECT_EQ(t.BestName.size(), 20);
+  EXPECT_TRUE(shown(t.Again));
+}
+
+TEST_F(InTownTest, GoForAWalkNamesEveryPlaceHeReaches) {
+  InTown& t = open();
+  start(t, 3);
+  const long long t0 = now();
+  EXPECT_EQ(manAt(t), junctionPlace(13));
+  EXPECT_EQ(manShown(t), 3);
+  EXPECT_TRUE(shown(t.PlaceLabel[12]));
+  EXPECT_EQ(t.Speech1->text(), "There's the tourist office.");
+  EXPECT_TRUE(shown(t.Speech1));
+  EXPECT_FALSE(shown(t.Speech2));
+  for (QPushButton* b : {t.ComLeft, t.ComStraight, t.ComRight}) EXPECT_TRUE(b->isEnabled());
+  t.ComStraight->click();
+  advance(5250);
+  EXPECT_EQ(t.Speech1->text(), "There's the hotel.");
+  EXPECT_FALSE(t.ComRight->isEnabled());  // no street from the hotel to the hospital
+  advance(5000);
+  EXPECT_EQ(soundsSince(t0), (std::vector<PlayedSound>{{"e1013.wav", 20}, {"e1008.wav", 5270}}));
+  EXPECT_FALSE(shown(t.Bubble2));
+
+  // "Stop" clears the town.
+  t.Command2->click();
+  EXPECT_EQ(manShown(t), -1);
+  EXPECT_EQ(labelsShown(t), 0);
+  EXPECT_FALSE(shown(t.Bubble1) || shown(t.ComLeft));
+  EXPECT_TRUE(t.Speech1->text().isEmpty());
+  EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
+  advance(20000);
+  EXPECT_EQ(services.sound.played.size(), 2u);
+}
+
+TEST_F(InTownTest, ClickingTheBubblesReplaysTheirSpeech) {
+  s.MinMoves = 2;
+  InTown& t = open();
+  services.random.script({0.0});
+  start(t, 1);
+  advance(3000);
+  long long from = now();
+  t.BubbleClicked(1);
+  advance(3000);
+  EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1103.wav", 20}, {"e1201.wav", 1020}}));
+  t.MoveClicked(MoveKind::Straight);
+  advance(5250);
+  t.MoveClicked(MoveKind::Left);
+  advance(5480 + 5300);
+  from = now();
+  t.BubbleClicked(1);  // the arrival sentence and its follow-up
+  advance(3000);
+  EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1301.wav", 20}, {"e1104.wav", 2020}}));
+  from = now();
+  t.BubbleClicked(2);  // the verdict
+  advance(1000);
+  EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1106.wav", 600}}));
+}
+
+TEST_F(InTownTest, WithFiveMovesEverySixteenGamesAskForEveryOtherPlace) {
+  s.MinMoves = 5;
+  InTown& t = open();
+  std::set<int> asked;
+  for (int game = 0; game < 16; ++game) {
+    std::vector<double> draws;
+    for (int i = 0; i < 18; ++i) draws.push_back(i / 18.0 + 0.01);
+    services.random.script(draws);
+    if (game == 0)
+      start(t, 1);
+    else
+      t.YesClicked();
+    asked.insert(t.Destination);
+    EXPECT_NE(t.Walker.CurrentJunction, t.Destination);
+  }
+  EXPECT_EQ(asked.size(), 16u);
+  EXPECT_FALSE(asked.count(8) || asked.count(13));
+  services.random.script({0.0});
+  t.YesClicked();  // all used: the choice starts again
+  EXPECT_EQ(t.Destination, 1);
+}
