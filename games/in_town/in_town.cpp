@@ -6,9 +6,7 @@
 #include <QPainterPath>
 
 #include "games/in_town/town_art.h"
-#include "shell/dialog_window.h"
-#include "shell/forms.h"
-#include "shell/modal.h"
+#include "shell/message_box.h"
 #include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
@@ -58,37 +56,6 @@ QLabel* MakeSpeech(QWidget* bubble, const char* name, const QRect& r, bool wrap)
   l->setStyleSheet("color: black; background: transparent;");
   return l;
 }
-
-// A small box with a message of one or two lines and "OK", modal over the screen.
-class TownMessage : public DialogWindow {
- public:
-  TownMessage() : DialogWindow("MessageBox", 3600, 1710) {
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setFont(VbFont("Comic Sans MS", 14.25));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setTextFormat(Qt::PlainText);
-    PlaceTwips(Label1, 105, 120, 3375, 855);
-    Command1 = MakeButton(this, "Command1", "OK", Teal, 1072, 1080, 1455, 435, 12);
-    connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
-    Timer1.onTick([this] {
-      Timer1.setEnabled(false);
-      Command1->setFocus();
-    });
-  }
-  QLabel* Label1;
-  QPushButton* Command1;
-
- protected:
-  bool EnterPressed() override {
-    hide();
-    return true;
-  }
-  bool EscapePressed() override {
-    hide();
-    return true;
-  }
-};
 
 }  // namespace
 
@@ -696,8 +663,5 @@ void InTown::CarryOut(const town::CommandStep& step) {
 
 void InTown::ShowTownMessage(const QString& text, std::function<void()> then) {
   LastMessage = text;
-  auto& box = Form<TownMessage>();
-  box.Label1->setText(text);
-  box.Timer1.setEnabled(true);
-  ShowModal(&box, this, std::move(then));
+  ShowMessage(this, text, std::move(then));
 }

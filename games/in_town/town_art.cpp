@@ -844,14 +844,6 @@ void Streets(QPainter& p) {
     const QPointF u = d / len;
     p.drawLine(s.a + u * (RoadHalf + 4), s.b - (s.noEntry ? QPointF() : u * (RoadHalf + 4)));
   }
-  // Zebra crossings at the tourist office, the school and the townhall.
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  for (int j : {13, 12, 15}) {
-    const QPointF c = JunctionPoint(j);
-    for (int i = 0; i < 5; ++i)
-      p.drawRect(QRectF(c.x() - RoadHalf + 1 + i * 4.4, c.y() - RoadHalf - 10, 2.4, 7));
-  }
 }
 
 void Scenery(QPainter& p) {
