@@ -453,6 +453,7 @@ void ucAniGIF::ApplyStretch(bool resizeControl) {
       break;
     }
   }
+  m_fittedSize = target;
   if (target == size()) return;
   m_resizing = true;
   resize(target);
@@ -461,7 +462,8 @@ void ucAniGIF::ApplyStretch(bool resizeControl) {
 
 void ucAniGIF::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (!m_resizing) ApplyStretch(true);
+  // A hidden control hears of its own fitting only when shown; that size stays.
+  if (!m_resizing && size() != m_fittedSize) ApplyStretch(true);
 }
 
 // ---------------------------------------------------------------------------------------

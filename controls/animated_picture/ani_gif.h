@@ -172,8 +172,8 @@ class ucAniGIF : public QWidget {
   int m_mousePointer = 0;
   QPixmap m_mouseIcon;
   bool m_designTime = false;
-  double m_scaleX = 1, m_scaleY = 1;
   bool m_resizing = false;
+  QSize m_fittedSize;  // the size the control last gave itself
 
   // Remote loading
   QNetworkAccessManager* m_network = nullptr;

@@ -324,6 +324,16 @@ TEST_F(AniGifTest, StretchModesSizeTheControl) {
   EXPECT_EQ(gif->Stretch(), 4);
 }
 
+TEST_F(AniGifTest, AHiddenControlKeepsTheSizeItWasFittedToWhenShown) {
+  host->show();
+  gif->hide();
+  gif->resize(50, 50);
+  ASSERT_TRUE(Load(testgif::Frames(1, 3, 7)));  // fits as 21 x 50 (scale 50 / 7)
+  EXPECT_EQ(gif->size(), QSize(21, 50));
+  gif->show();
+  EXPECT_EQ(gif->size(), QSize(21, 50));
+}
+
 TEST_F(AniGifTest, ChangingStretchOrMirroringKeepsThePlayState) {
   ASSERT_TRUE(Load(Three(10)));
   advance(20);
