@@ -3,6 +3,7 @@
 // button does, and keys sent the way the keyboard sends them.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <tuple>
 
 #include "shell/forms.h"
@@ -37,8 +38,11 @@ class OptionsTest : public ScreenTest {
   }
   static void key(QWidget* w, int k, const QString& text = {},
                   Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QPointer<QWidget> alive = w;
     QKeyEvent press(QEvent::KeyPress, k, mods, text);
     QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+    if (alive) QApplication::sendEvent(alive, &release);  // Space clicks on release
   }
   // Types `text` into `w` one key at a time.
   static void type(QWidget* w, const QString& text) {
