@@ -1,6 +1,7 @@
 // Remote loading against a small HTTP server on 127.0.0.1; nothing leaves the machine.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -54,6 +55,8 @@ class RemoteTest : public AniGifTest {
     // The download cache lives in a folder of this test's own.
     m_oldCache = qgetenv("XDG_CACHE_HOME");
     qputenv("XDG_CACHE_HOME", m_cacheHome.path().toLocal8Bit());
+    // The local server is reached directly, whatever proxy the machine names.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     QObject::connect(gif, &ucAniGIF::RemoteLoadComplete, [this](double w, double h, bool* cancel) {
       completed.emplace_back(w, h);
       *cancel = cancelNext;
