@@ -1,6 +1,8 @@
 #include "games/in_town/in_town.h"
 
+#include <QFrame>
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -148,8 +150,8 @@ InTown::InTown() : GameScreen(1) {
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     const QSize hint(label->sizeHint().width() + LabelPadding, 18);
     const QPoint c = town_art::LabelCentre(n);
-    label->setGeometry(c.x() - hint.width() / 2, c.y() - hint.height() / 2, hint.width(),
-                       hint.height());
+    const int left = std::clamp(c.x() - hint.width() / 2, 0, Background->width() - hint.width());
+    label->setGeometry(left, c.y() - hint.height() / 2, hint.width(), hint.height());
     label->hide();
     PlaceLabel[static_cast<std::size_t>(n - 1)] = label;
   }
@@ -175,6 +177,11 @@ InTown::InTown() : GameScreen(1) {
   Bubble2->setObjectName("Bubble2");
   PlaceTwips(Bubble2, 6780, 5865, 4500, 1185);
   Speech3 = MakeSpeech(Bubble2, "Speech3", QRect(12, 16, Bubble2->width() - 24, 60), true);
+  {
+    // Just wide enough for " Best time:" and its spaces, so that the time goes on the second line.
+    const int w = Speech3->fontMetrics().horizontalAdvance(" Best time:" + QString(23, ' ')) + 4;
+    if (w < Speech3->width()) Speech3->setGeometry((Bubble2->width() - w) / 2, 16, w, 60);
+  }
   Bubble2->hide();
 
   ComLeft = MakeButton(Background, "ComLeft", "Turn left", Teal, 4650, 7110, 2025, 555);
@@ -206,7 +213,11 @@ InTown::InTown() : GameScreen(1) {
   Clock->setGeometry(ClockFrame->rect());
   ClockFrame->hide();
 
-  Again = new QWidget(Background);
+  auto* again = new QFrame(Background);
+  again->setFrameShape(QFrame::Panel);
+  again->setFrameShadow(QFrame::Raised);
+  again->setLineWidth(2);
+  Again = again;
   Again->setObjectName("Again");
   PaintBackground(Again, LightGrey);
   PlaceTwips(Again, 4620, 6300, 1950, 1425);

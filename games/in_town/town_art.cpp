@@ -875,14 +875,29 @@ QRect PlaceArea(int place) {
 }
 
 QPoint LabelCentre(int place) {
-  const QRect a = PlaceArea(place);
-  // Labels sit on the side of the building that faces its junction.
-  const QPointF j = JunctionPoint(place);
-  int y = a.center().y();
-  if (j.y() > a.bottom()) y = a.bottom() - 6;
-  if (j.y() < a.top()) y = a.top() + 8;
-  int x = std::clamp(a.center().x(), 62, PlanWidth - 62);
-  return {x, y};
+  // Each label sits on its building, clear of the man standing at the junction.
+  static const std::array<QPoint, 19> Centres = {{
+      {380, 440},
+      {42, 150},   // campsite
+      {150, 47},   // railway station
+      {468, 48},   // filling station
+      {610, 48},   // post office
+      {722, 104},  // harbour
+      {156, 160},  // bank
+      {308, 160},  // carpark
+      {460, 164},  // hotel
+      {612, 160},  // hospital
+      {724, 232},  // bridge
+      {150, 270},  // church
+      {300, 270},  // townhall
+      {462, 270},  // tourist office
+      {612, 270},  // stadium
+      {650, 378},  // school
+      {34, 300},   // castle
+      {150, 380},  // park
+      {300, 380},  // police station
+  }};
+  return Centres[static_cast<std::size_t>(place >= 1 && place <= 18 ? place : 0)];
 }
 
 QPixmap TownPlan(QSize size, qreal ratio) {
