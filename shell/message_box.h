@@ -24,7 +24,8 @@ class MessageBox : public ClosableDialog {
 };
 
 // Shows `text` in the message box, modal over the window that holds `over`; "OK" takes the
-// focus 20 ms later and `then` runs once the box has closed.
+// focus 20 ms later and `then` runs once "OK" (or Enter, or Escape) has closed the box. A box
+// hidden any other way (its window unloaded at the end of the run) runs nothing.
 void ShowMessage(QWidget* over, const QString& text, std::function<void()> then = {});
 
 // "I don't understand!" / "Try again." with its wave, as every game answers what it cannot
