@@ -550,3 +550,57 @@ TEST_F(InTownTest, WithFiveMovesEverySixteenGamesAskForEveryOtherPlace) {
   t.YesClicked();  // all used: the choice starts again
   EXPECT_EQ(t.Destination, 1);
 }
+
+TEST_F(InTownTest, AnEasyGameAfterANewFastestTimeDoesNotAskForAName) {
+  s.MinMoves = 2;
+  InTown& t = open();
+  services.random.script({0.0});  // the campsite, from the carpark facing north
+  start(t, 2);
+  command(t, "Go straight on");
+  advance(5250);
+  command(t, "Turn left");
+  advance(5480 + 3300);
+  ASSERT_TRUE(shown(t.Text1));  // the name of the fastest time
+  command(t, "Ben");
+  t.ComNo->click();
+
+  services.random.script({0.1});  // the railway station, from the bank facing north
+  start(t, 1);
+  t.MoveClicked(MoveKind::Straight);
+  advance(5250);
+  t.MoveClicked(MoveKind::Right);
+  advance(5480 + 3300);
+  EXPECT_EQ(t.Speech3->text(), "Well done!  That was the quickest way.");
+  EXPECT_FALSE(shown(t.Text1));
+  advance(2000);
+  EXPECT_TRUE(shown(t.Again));
+}
+
+TEST_F(InTownTest, StopHaltsAWalkAndAVisitFromTheMenuStartsAfresh) {
+  s.MinMoves = 2;
+  InTown& t = open();
+  services.random.script({0.0});
+  start(t, 2);
+  command(t, "Go straight on");
+  advance(2000);
+  const std::size_t sounds = services.sound.played.size();
+  t.Command2->click();
+  advance(20000);
+  EXPECT_EQ(services.sound.played.size(), sounds);
+  EXPECT_EQ(manShown(t), -1);
+  EXPECT_EQ(labelsShown(t), 0);
+  EXPECT_FALSE(shown(t.Text1) || shown(t.ClockFrame) || shown(t.Bubble1));
+
+  t.BestTime = 42;
+  t.BestName = "Anna";
+  t.Command8->click();
+  EXPECT_FALSE(t.isVisible());
+  EXPECT_EQ(s.CurrentGame, 0);
+  InTown& again = open();
+  EXPECT_EQ(&again, &t);
+  EXPECT_EQ(t.BestTime, 3600);
+  EXPECT_TRUE(t.BestName.isEmpty());
+  services.random.script({0.0});  // the campsite may be asked again
+  start(t, 1);
+  EXPECT_EQ(t.Destination, 1);
+}
