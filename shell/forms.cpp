@@ -61,10 +61,18 @@ void OpenNotes(QWidget* owner) {
   if (notesOpener()) notesOpener()(owner);
 }
 
+namespace {
+bool g_unloading = false;
+}
+
+bool FormsUnloading() { return g_unloading; }
+
 void UnloadAllForms() {
+  g_unloading = true;
   auto list = std::move(entries());
   entries().clear();
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (it->form) delete it->form.data();
   for (auto& s : screens()) s = nullptr;
+  g_unloading = false;
 }

@@ -42,3 +42,5 @@ void OpenNotes(QWidget* owner);
 
 // Destroys every window, last created first: at the end of the run and after each test.
 void UnloadAllForms();
+// Whether UnloadAllForms is at work.
+bool FormsUnloading();

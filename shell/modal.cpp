@@ -1,5 +1,7 @@
 #include "shell/modal.h"
 
+#include "shell/forms.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -18,12 +20,19 @@ class HideWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Hide && watched == parent()) {
+    if (e->type() != QEvent::Hide || watched != parent()) return false;
+    // Only a dialog that closed itself lets its caller go on: not one hidden together with
+    // the window beneath it, nor one taken down with every window at the end of the run.
+    if (FormsUnloading()) {
       watched->removeEventFilter(this);
-      auto then = std::move(m_then);
       deleteLater();
-      if (then) then();
+      return false;
     }
+    if (!static_cast<QWidget*>(watched)->isHidden()) return false;
+    watched->removeEventFilter(this);
+    auto then = std::move(m_then);
+    deleteLater();
+    if (then) then();
     return false;
   }
 

@@ -8,16 +8,10 @@
 
 void ClosableDialog::Open(QWidget* over, std::function<void()> then) {
   Timer1.setEnabled(true);
-  ShowModal(this, over, [this, then = std::move(then)] {
-    if (m_closing && then) then();
-  });
+  ShowModal(this, over, std::move(then));
 }
 
-void ClosableDialog::Close() {
-  m_closing = true;
-  hide();
-  m_closing = false;
-}
+void ClosableDialog::Close() { hide(); }
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, double left,
                      double top, double width, double height) {

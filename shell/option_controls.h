@@ -27,9 +27,6 @@ class ClosableDialog : public DialogWindow {
 
  protected:
   void Close();
-
- private:
-  bool m_closing = false;
 };
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, double left,
