@@ -655,7 +655,7 @@ void InTown::CarryOut(const town::CommandStep& step) {
       Move(step.move);
       return;
     case Kind::NotUnderstood:
-      // A turn-round command that cannot be understood leaves the man as he stood.
+      // The text stays in the box for the learner to put right.
       PlaySound(step.sound);
       ShowTownMessage(QString::fromStdString(step.message), [this] { ReadyCommandBox(false); });
       return;
