@@ -23,7 +23,7 @@ GameSelecter::GameSelecter() : DialogWindow("GameSelecter", 4095, 2445) {
   for (int i = 1; i <= 3; ++i) {
     auto* b = new QRadioButton(captions[i], this);
     b->setObjectName(QString("Option1(%1)").arg(i));
-    b->setAccessibleName(captions[i]);
+    b->setAccessibleName(QString(captions[i]).trimmed());
     PlaceTwips(b, 360, tops[i], 3495, 435);
     group->addButton(b, i);
     connect(b, &QRadioButton::clicked, this, [this, i] { OptionClicked(i); });
@@ -43,7 +43,7 @@ void GameSelecter::Prepare() {
   third->hide();
   if (const char* caption = ThirdOptionCaption(settings().CurrentGame)) {
     third->setText(caption);
-    third->setAccessibleName(caption);
+    third->setAccessibleName(QString(caption).trimmed());
     third->show();
   }
   const int mode = settings().GameMode;
