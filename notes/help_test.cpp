@@ -350,3 +350,16 @@ TEST_F(NotesTest, EscapeClosesTheNotesAndCancelsTheChooser) {
   EXPECT_FALSE(help().isVisible());
   EXPECT_EQ(resumed, 2);
 }
+
+TEST_F(NotesTest, EnterPressesTheFocusedButtonToPageThroughAndClose) {
+  openIn(0);
+  ASSERT_EQ(help().Page, -1);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(help().ComNext, &enter);
+  EXPECT_EQ(help().Page, 0);
+  QApplication::sendEvent(help().ComBack, &enter);
+  EXPECT_EQ(help().Page, -1);
+  QApplication::sendEvent(help().ComClose, &enter);
+  EXPECT_FALSE(help().isVisible());
+  EXPECT_EQ(resumed, 1);
+}

@@ -79,7 +79,10 @@ void GameSelecter::CancelClicked() {
 }
 
 bool GameSelecter::EnterPressed() {
-  if (OKButton->isEnabled()) OkClicked();
+  if (focusWidget() == CancelButton)
+    CancelClicked();
+  else if (OKButton->isEnabled())
+    OkClicked();
   return true;
 }
 

@@ -142,3 +142,33 @@ TEST_F(SelecterTest, EnterActsAsOkWhenEnabledAndEscapeAsCancel) {
   EXPECT_FALSE(dlg().isVisible());
   EXPECT_EQ(s.GameMode, 0);
 }
+
+// Keys reach the focused control first, as they do on the desktop.
+TEST_F(SelecterTest, EnterPressesTheFocusedButtonSoCancelNeverStartsAGame) {
+  RecordingScreen& screen = open(4);
+  dlg().Option1[1]->click();
+  dlg().CancelButton->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(dlg().CancelButton, &enter);
+  EXPECT_FALSE(dlg().isVisible());
+  EXPECT_EQ(s.GameMode, 0);
+  EXPECT_TRUE(screen.started.empty());
+
+  open(4);  // the easy game preselected, OK focused
+  dlg().OKButton->setFocus();
+  QApplication::sendEvent(dlg().OKButton, &enter);
+  EXPECT_FALSE(dlg().isVisible());
+  EXPECT_EQ(screen.started, std::vector<int>{1});
+}
+
+TEST_F(SelecterTest, EnterOnTheFocusedStartButtonOpensTheSelector) {
+  s.CurrentGame = 2;
+  auto& screen = static_cast<RecordingScreen&>(Screen(2));
+  screen.show();
+  screen.Timer1.setEnabled(true);
+  advance(20);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(screen.Command1, &enter);
+  advance(20);
+  EXPECT_TRUE(dlg().isVisible());
+}

@@ -44,6 +44,8 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
   b->setObjectName(objectName);
   b->setAccessibleName(caption);
   b->setFont(VbFont("Comic Sans MS", points));
+  // Enter on a focused button presses it, as Space does, in every window (not only dialogs).
+  b->setAutoDefault(true);
   SetButtonColour(b, colour);
   PlaceTwips(b, left, top, width, height);
   return b;
