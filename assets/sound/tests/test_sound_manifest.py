@@ -129,6 +129,9 @@ class ManifestTest(unittest.TestCase):
         self.assertEqual(e.words, "he's a chauffeur.")
         self.assertEqual(e.spoken, "he's a showfer.")
         self.assertEqual(self.by_name["e9001.wav"].spoken, "she's a secretary.")
+        manchester = self.by_name["e4205.wav"]
+        self.assertEqual(manchester.words, "Manchester")
+        self.assertNotIn("Manchester", manchester.spoken)
         self.assertEqual(sound_manifest.respell("Chauffeurs, chauffeur!", {"chauffeur": "showfer"}),
                          "Chauffeurs, showfer!")
 
