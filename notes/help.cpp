@@ -35,6 +35,7 @@ QPushButton* MakeFlag(QWidget* parent, int language, int x, int y, int w, int h)
   b->setGeometry(x, y, w, h);
   b->setIcon(QIcon(notes::FlagPixmap(language, QSize(w - 6, h - 6))));
   b->setIconSize(QSize(w - 6, h - 6));
+  b->setAutoDefault(true);  // Enter on a focused flag chooses it, as Space does
   return b;
 }
 

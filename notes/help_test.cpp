@@ -363,3 +363,17 @@ TEST_F(NotesTest, EnterPressesTheFocusedButtonToPageThroughAndClose) {
   EXPECT_FALSE(help().isVisible());
   EXPECT_EQ(resumed, 1);
 }
+
+TEST_F(NotesTest, EnterOnAFocusedFlagChoosesItsLanguage) {
+  open(0);
+  ASSERT_TRUE(chooser().isVisible());
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(chooser().Flags[notes::German], &enter);
+  EXPECT_FALSE(chooser().isVisible());
+  EXPECT_EQ(s.HelpLanguage, notes::German);
+  ASSERT_TRUE(help().isVisible());
+  help().ShowPage(11);
+  QApplication::sendEvent(help().Flags[notes::Spanish], &enter);
+  EXPECT_EQ(s.HelpLanguage, notes::Spanish);
+  EXPECT_EQ(help().ComClose->text(), "Fin");
+}
