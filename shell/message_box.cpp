@@ -20,7 +20,7 @@ MessageBox::MessageBox() : ClosableDialog("MessageBox", 3600, 1710) {
   });
 }
 
-void MessageBox::OkClicked() { Close(); }
+void MessageBox::OkClicked() { hide(); }
 
 bool MessageBox::EnterPressed() {
   OkClicked();

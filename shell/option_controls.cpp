@@ -11,8 +11,6 @@ void ClosableDialog::Open(QWidget* over, std::function<void()> then) {
   ShowModal(this, over, std::move(then));
 }
 
-void ClosableDialog::Close() { hide(); }
-
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, double left,
                      double top, double width, double height) {
   auto* f = new QGroupBox(caption, parent);

@@ -24,9 +24,6 @@ class ClosableDialog : public DialogWindow {
   // Enables Timer1, shows the dialog modally over the window holding `over`, and runs `then`
   // once the dialog has closed itself.
   void Open(QWidget* over, std::function<void()> then);
-
- protected:
-  void Close();
 };
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, double left,

@@ -85,10 +85,10 @@ void Options1::OkClicked() {
   if (s.CurrentGame == InTown && ChosenCount >= 2 && ChosenCount <= 5) s.MinMoves = ChosenCount;
   if (s.CurrentGame == AtTheShops && ChosenCount >= 3 && ChosenCount <= 5)
     s.ShopItemCount = ChosenCount;
-  Close();
+  hide();
 }
 
-void Options1::CancelClicked() { Close(); }
+void Options1::CancelClicked() { hide(); }
 
 bool Options1::EnterPressed() {
   if (focusWidget() == CancelButton)

@@ -277,10 +277,10 @@ void Options2::OkClicked() {
   s.Player2Name = ChosenName2.toStdString();
   s.Player1Colour = ChosenColour1;
   s.Player2Colour = ChosenColour2;
-  Close();
+  hide();
 }
 
-void Options2::CancelClicked() { Close(); }
+void Options2::CancelClicked() { hide(); }
 
 bool Options2::EnterPressed() {
   if (focusWidget() == Command2)

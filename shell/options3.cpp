@@ -98,10 +98,10 @@ void Options3::OkClicked() {
     if (ChosenCount >= 3 && ChosenCount <= 5) s.ItemsToRemember = ChosenCount;
     s.AccuracyLevel = ChosenLevel == 1 ? 1 : 2;
   }
-  Close();
+  hide();
 }
 
-void Options3::CancelClicked() { Close(); }
+void Options3::CancelClicked() { hide(); }
 
 bool Options3::EnterPressed() {
   if (focusWidget() == CancelButton)

@@ -96,10 +96,10 @@ void Options4::OkClicked() {
         break;
     }
   }
-  Close();
+  hide();
 }
 
-void Options4::CancelClicked() { Close(); }
+void Options4::CancelClicked() { hide(); }
 
 bool Options4::EnterPressed() {
   if (focusWidget() == CancelButton)

@@ -95,6 +95,17 @@ void Roof(QPainter& p, qreal left, qreal right, qreal base, qreal height, const 
   p.drawPolygon(roof);
 }
 
+// A round-topped opening (a church window, a door, a gate) filling `r`.
+void Arch(QPainter& p, const QRectF& r) {
+  QPainterPath a;
+  a.moveTo(r.bottomLeft());
+  a.lineTo(r.left(), r.top() + r.width() / 2);
+  a.arcTo(QRectF(r.left(), r.top(), r.width(), r.width()), 180, -180);
+  a.lineTo(r.bottomRight());
+  a.closeSubpath();
+  p.drawPath(a);
+}
+
 void Tree(QPainter& p, QPointF c, qreal r, const QColor& leaf = QColor(0x4C, 0x9A, 0x3C)) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 40));
@@ -441,14 +452,7 @@ void Church(QPainter& p, const QRectF& r) {
   // Arched windows.
   p.setBrush(QColor(0x7C, 0x5C, 0xC8));
   for (int i = 0; i < 3; ++i) {
-    QPainterPath w;
-    const QRectF wr(nave.left() + 8 + i * 18, nave.top() + 8, 8, 16);
-    w.moveTo(wr.bottomLeft());
-    w.lineTo(wr.left(), wr.top() + 4);
-    w.arcTo(QRectF(wr.left(), wr.top(), 8, 8), 180, -180);
-    w.lineTo(wr.bottomRight());
-    w.closeSubpath();
-    p.drawPath(w);
+    Arch(p, QRectF(nave.left() + 8 + i * 18, nave.top() + 8, 8, 16));
   }
   // The tower with its spire and cross.
   const QRectF tower(r.left() + 12, r.top() + 30, 22, r.height() - 34);
@@ -463,14 +467,7 @@ void Church(QPainter& p, const QRectF& r) {
   p.drawLine(QPointF(tower.center().x() - 4, r.top() + 0), QPointF(tower.center().x() + 4, r.top() + 0));
   p.setPen(QPen(Outline, 1));
   p.setBrush(QColor(0x6A, 0x40, 0x20));
-  QPainterPath door;
-  const QRectF d(tower.center().x() - 5, tower.bottom() - 14, 10, 14);
-  door.moveTo(d.bottomLeft());
-  door.lineTo(d.left(), d.top() + 5);
-  door.arcTo(QRectF(d.left(), d.top(), 10, 10), 180, -180);
-  door.lineTo(d.bottomRight());
-  door.closeSubpath();
-  p.drawPath(door);
+  Arch(p, QRectF(tower.center().x() - 5, tower.bottom() - 14, 10, 14));
   p.setBrush(Qt::white);
   p.drawEllipse(QPointF(tower.center().x(), tower.top() + 10), 5, 5);
 }
@@ -654,14 +651,8 @@ void Castle(QPainter& p, const QRectF& r) {
   // The gate.
   p.setPen(QPen(stone.darker(160), 1));
   p.setBrush(QColor(0x5A, 0x3A, 0x1C));
-  QPainterPath gate;
   const QRectF g(r.center().x() - 8, r.bottom() - 22, 16, 18);
-  gate.moveTo(g.bottomLeft());
-  gate.lineTo(g.left(), g.top() + 8);
-  gate.arcTo(QRectF(g.left(), g.top(), 16, 16), 180, -180);
-  gate.lineTo(g.bottomRight());
-  gate.closeSubpath();
-  p.drawPath(gate);
+  Arch(p, g);
   p.setPen(QPen(QColor(0x30, 0x30, 0x30), 0.8));
   for (qreal x = g.left() + 3; x < g.right(); x += 3.5) p.drawLine(QPointF(x, g.top() + 3), QPointF(x, g.bottom()));
 }
