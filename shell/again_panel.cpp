@@ -1,0 +1,37 @@
+#include "shell/again_panel.h"
+
+#include "shell/ui.h"
+
+AgainPanel::AgainPanel(QWidget* parent, double left, double top) : QFrame(parent) {
+  setObjectName("Again");
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setLineWidth(2);
+  PaintBackground(this, LightGrey);
+  PlaceTwips(this, left, top, 1950, 1425);
+  setAccessibleName("Same again?");
+
+  m_question = new QLabel("Same again?", this);
+  m_question->setObjectName("Label1");
+  m_question->setFont(VbFont("Comic Sans MS", 12));
+  m_question->setAlignment(Qt::AlignCenter);
+  m_question->setGeometry(0, 6, width(), 30);
+
+  m_yes = MakeButton(this, "ComYes", "Yes", Teal, 90, 630, 825, 555, 12);
+  m_no = MakeButton(this, "ComNo", "No", Teal, 1035, 630, 825, 555, 12);
+  connect(m_yes, &QPushButton::clicked, this, [this] {
+    hide();
+    if (onYes) onYes();
+  });
+  connect(m_no, &QPushButton::clicked, this, [this] {
+    hide();
+    if (onNo) onNo();
+  });
+  hide();
+}
+
+void AgainPanel::ask() {
+  show();
+  raise();
+  m_yes->setFocus();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The one box for typed answers and names. Typed capitals A to Z become small letters unless
+// the box keeps the learner's case; a small letter becomes a capital at the start of the text,
+// and, in a name box, after a space (so "anna smith" reads "Anna Smith"). "At the start" is
+// where the typed letter lands: before the caret, or before the selection it replaces. Pasted
+// text loses its line breaks (one space each) and control characters, and the length limit
+// holds. Enter is never typed: it goes to `onEnter`, or beeps when the box is empty and the
+// box asks for that.
+#include <QLineEdit>
+#include <functional>
+
+enum class CapitalRule {
+  FirstLetter,  // answers and commands: "Take the second on the left"
+  EachWord,     // names: "Anna Smith"
+};
+
+class AnswerBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  AnswerBox(QWidget* parent, const char* objectName, CapitalRule rule, int maxLength);
+
+  void setCapitalRule(CapitalRule rule) { m_rule = rule; }
+  CapitalRule capitalRule() const { return m_rule; }
+  // Typed capitals stay capitals (name boxes of the options); by default they become small.
+  void setKeepsCapitals(bool keep) { m_keepCapitals = keep; }
+  // Enter in an empty box beeps instead of calling `onEnter`.
+  void setBeepsOnEmptyEnter(bool beep) { m_beepOnEmptyEnter = beep; }
+  std::function<void()> onEnter;
+
+  // Empties, enables, shows and focuses the box.
+  void ready();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  CapitalRule m_rule;
+  bool m_keepCapitals = false;
+  bool m_beepOnEmptyEnter = true;
+};
+
+// Text as a box keeps it when pasted: line breaks become one space, tabs a space, other
+// control characters go, and at most `maxLength` characters stay (without a broken surrogate
+// pair at the end).
+QString CleanTyped(const QString& text, int maxLength);

@@ -1,0 +1,172 @@
+// The shared game kit: the answer box, the speech bubble, the feedback step and "Same again?".
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <memory>
+
+#include "shell/again_panel.h"
+#include "shell/answer_box.h"
+#include "shell/feedback.h"
+#include "shell/speech_bubble.h"
+#include "shell/testing/screen_test.h"
+
+namespace {
+
+class KitTest : public ScreenTest {
+ protected:
+  KitTest() : window(std::make_unique<QWidget>()) { window->resize(600, 400); }
+
+  static void key(QWidget* w, int code, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+  }
+  static void type(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+      int code = Qt::Key_unknown;
+      if (c.unicode() < 128 && c.isLetter()) code = Qt::Key_A + (c.toUpper().unicode() - 'A');
+      if (c == ' ') code = Qt::Key_Space;
+      key(w, code, QString(c));
+    }
+  }
+  static void click(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+  }
+
+  std::unique_ptr<QWidget> window;
+};
+
+}  // namespace
+
+TEST_F(KitTest, TheAnswerBoxCapitalRuleWhereverTheLetterLands) {
+  struct Case {
+    const char* what;
+    CapitalRule rule;
+    bool keepCapitals;
+    const char* before;
+    int selectFrom, selectLength;  // -1: the caret at the end, nothing selected
+    const char* typed;
+    const char* after;
+  };
+  const auto First = CapitalRule::FirstLetter, Each = CapitalRule::EachWord;
+  const Case cases[] = {
+      {"a command begins with a capital", First, false, "", -1, 0, "take the FIRST", "Take the first"},
+      {"a command's later words stay small", First, false, "Turn", -1, 0, " left", "Turn left"},
+      {"a name's every word begins with a capital", Each, false, "", -1, 0, "anna smith", "Anna Smith"},
+      {"typing over the whole text", Each, false, "anna", 0, 4, "bob", "Bob"},
+      {"typing over the whole command", First, false, "Turn left", 0, 9, "go", "Go"},
+      {"typing over a word after a space", Each, false, "Anna smith", 5, 5, "jones", "Anna Jones"},
+      {"typing over the middle of a word", Each, false, "Anna", 1, 2, "xx", "Axxa"},
+      {"the caret at the start of a text", First, false, "urn left", 0, 0, "t", "Turn left"},
+      {"names of the options keep typed capitals", Each, true, "", -1, 0, "mcDONALD", "McDONALD"},
+      {"letters outside a to z pass as typed", Each, false, "", -1, 0, "1 é", "1 é"},
+  };
+  for (const Case& c : cases) {
+    AnswerBox box(window.get(), "Text1", c.rule, 50);
+    box.setKeepsCapitals(c.keepCapitals);
+    box.setText(c.before);
+    if (c.selectFrom >= 0 && c.selectLength > 0)
+      box.setSelection(c.selectFrom, c.selectLength);
+    else if (c.selectFrom >= 0)
+      box.setCursorPosition(c.selectFrom);
+    type(&box, QString::fromUtf8(c.typed));
+    EXPECT_EQ(box.text(), QString::fromUtf8(c.after)) << c.what;
+  }
+}
+
+TEST_F(KitTest, PastedTextLosesLineBreaksAndControlsAndKeepsTheLengthLimit) {
+  struct Case {
+    QString pasted;
+    int maxLength;
+    QString kept;
+  };
+  const Case cases[] = {
+      {"Turn\r\nleft", 50, "Turn left"},
+      {"Take\nthe\u2028first", 50, "Take the first"},
+      {QString("a\tb") + QChar(0x07) + "cd", 50, "a bcd"},
+      {QString(60, 'x'), 20, QString(20, 'x')},
+      {QString("abc") + QString::fromUtf8("😀"), 4, "abc"},  // no half of a pair at the end
+  };
+  for (const Case& c : cases) {
+    AnswerBox box(window.get(), "Text1", CapitalRule::EachWord, c.maxLength);
+    QApplication::clipboard()->setText(c.pasted);
+    box.paste();
+    EXPECT_EQ(box.text(), c.kept) << c.pasted.toStdString();
+  }
+}
+
+TEST_F(KitTest, EnterIsNeverTypedAndBeepsOnAnEmptyBox) {
+  AnswerBox box(window.get(), "Text1", CapitalRule::FirstLetter, 50);
+  int entered = 0;
+  box.onEnter = [&] { ++entered; };
+  key(&box, Qt::Key_Return, "\r");
+  EXPECT_EQ(entered, 0);
+  EXPECT_EQ(services.beeper.count, 1);
+  type(&box, "go");
+  key(&box, Qt::Key_Enter, "\r");
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(box.text(), "Go");
+  box.clear();
+  box.setBeepsOnEmptyEnter(false);
+  key(&box, Qt::Key_Return, "\r");
+  EXPECT_EQ(entered, 2) << "a box that does not beep hands an empty Enter on";
+  EXPECT_EQ(services.beeper.count, 1);
+}
+
+TEST_F(KitTest, ABubbleShowsItsTextAndAClickReplaysIt) {
+  SpeechBubble bubble(window.get(), "Bubble1", BubbleTail::UpLeft);
+  bubble.resize(292, 92);
+  int replays = 0;
+  bubble.onClicked([&] { ++replays; });
+  bubble.say("Ah! There's the railway station. Thank you!");
+  EXPECT_TRUE(shown(&bubble));
+  EXPECT_EQ(bubble.accessibleName(), "Ah! There's the railway station. Thank you!");
+  EXPECT_GE(bubble.lines().size(), 2);
+  EXPECT_GE(bubble.lines().back().count(' '), 1) << "no word alone on the last line";
+  click(&bubble);
+  click(&bubble);
+  EXPECT_EQ(replays, 2);
+  bubble.clear();
+  EXPECT_FALSE(shown(&bubble));
+  EXPECT_EQ(bubble.text(), "");
+}
+
+TEST_F(KitTest, TheFeedbackStepShowsAtOncePlaysItsWavesAndGoesOnAfterThePause) {
+  SpeechBubble bubble(window.get(), "Bubble1", BubbleTail::None);
+  Steps steps;
+  long long wentOn = -1;
+  Say(steps, bubble, "Well done!", {{WaveDelayMs, "e1106.wav"}, {1000, "e1104.wav"}}, 2000,
+      [&] { wentOn = services.clock.elapsed(); });
+  EXPECT_EQ(bubble.text(), "Well done!");
+  EXPECT_TRUE(shown(&bubble));
+  advance(5000);
+  EXPECT_EQ(services.sound.played,
+            (std::vector<PlayedSound>{{"e1106.wav", 20}, {"e1104.wav", 1020}}));
+  EXPECT_EQ(wentOn, 3020);
+}
+
+TEST_F(KitTest, SameAgainOpensWithYesFocusedAndEachAnswerClosesIt) {
+  AgainPanel panel(window.get(), 100, 100);
+  int yes = 0, no = 0;
+  panel.onYes = [&] { ++yes; };
+  panel.onNo = [&] { ++no; };
+  window->show();
+  panel.ask();
+  EXPECT_TRUE(shown(&panel));
+  EXPECT_EQ(window->focusWidget(), panel.yesButton());
+  key(panel.yesButton(), Qt::Key_Return, "\r");
+  EXPECT_EQ(yes, 1);
+  EXPECT_FALSE(shown(&panel));
+  panel.ask();
+  panel.noButton()->click();
+  EXPECT_EQ(no, 1);
+  EXPECT_FALSE(shown(&panel));
+}

@@ -1,0 +1,101 @@
+#include "shell/speech_bubble.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "shell/line_breaks.h"
+#include "shell/ui.h"
+
+namespace {
+constexpr std::uint32_t Yellow = 0x0000FFFF;
+constexpr int TailHeight = 14;
+constexpr int Margin = 2;
+}  // namespace
+
+SpeechBubble::SpeechBubble(QWidget* parent, const char* objectName, BubbleTail tail)
+    : QWidget(parent), m_tail(tail) {
+  setObjectName(objectName);
+  setFont(VbFont("Comic Sans MS", 12));
+  setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_TranslucentBackground);
+  hide();
+}
+
+void SpeechBubble::setText(const QString& text) {
+  if (text == m_text) return;
+  m_text = text;
+  setAccessibleName(lines().join(' '));
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+  update();
+}
+
+void SpeechBubble::say(const QString& text) {
+  setText(text);
+  show();
+  raise();
+}
+
+void SpeechBubble::clear() {
+  hide();
+  setText({});
+}
+
+void SpeechBubble::setTail(BubbleTail tail) {
+  m_tail = tail;
+  update();
+}
+
+QRectF SpeechBubble::body() const {
+  const bool up = m_tail == BubbleTail::UpLeft || m_tail == BubbleTail::UpRight;
+  const bool down = m_tail == BubbleTail::DownLeft || m_tail == BubbleTail::DownRight;
+  return QRectF(rect()).adjusted(Margin, up ? TailHeight : Margin, -Margin,
+                                 down ? -TailHeight : -Margin);
+}
+
+QRect SpeechBubble::textArea() const { return body().adjusted(12, 4, -12, -4).toRect(); }
+
+QStringList SpeechBubble::lines() const {
+  const QFontMetrics metrics(font());
+  QStringList out;
+  for (const std::string& line :
+       BreakLines(m_text.toStdString(), textArea().width(), [&](const std::string& s) {
+         return metrics.horizontalAdvance(QString::fromStdString(s));
+       }))
+    out << QString::fromStdString(line);
+  return out;
+}
+
+void SpeechBubble::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF b = body();
+  QPainterPath path;
+  path.addRoundedRect(b, 18, 18);
+  if (m_tail != BubbleTail::None) {
+    const bool left = m_tail == BubbleTail::UpLeft || m_tail == BubbleTail::DownLeft;
+    const bool up = m_tail == BubbleTail::UpLeft || m_tail == BubbleTail::UpRight;
+    const qreal x = left ? b.left() + 50 : b.right() - 60;
+    const qreal base = up ? b.top() + 4 : b.bottom() - 4;
+    const qreal tip = up ? 1 : height() - 1;
+    QPainterPath tail;
+    tail.moveTo(x, base);
+    tail.lineTo(x + (left ? -14 : 22), tip);
+    tail.lineTo(x + 24, base);
+    tail.closeSubpath();
+    path = path.united(tail);
+  }
+  p.setPen(QPen(QColor(60, 60, 60), 2));
+  p.setBrush(VbColour(Yellow));
+  p.drawPath(path);
+  p.setPen(Qt::black);
+  p.setFont(font());
+  p.drawText(textArea(), Qt::AlignCenter, lines().join('\n'));
+}
+
+void SpeechBubble::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && m_clicked) m_clicked();
+}
