@@ -1,6 +1,5 @@
 #include <QApplication>
 
-#include "app/game_screens.h"
 #include "notes/help.h"
 #include "shell/forms.h"
 #include "shell/program_services.h"
@@ -13,7 +12,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion("3.1.1");
   InstallFontSubstitutes();
   InstallProgramServices();
-  SetScreenFactory(&CreateGameScreen);
   SetNotesOpener([](QWidget* owner) { OpenHelp(owner); });
   StartProgram(QCoreApplication::applicationDirPath().toStdString());
   const int rc = QApplication::exec();

@@ -19,6 +19,10 @@ std::array<QPointer<GameScreen>, 11>& screens() {
   static std::array<QPointer<GameScreen>, 11> list;
   return list;
 }
+std::array<ScreenMaker, 11>& makers() {
+  static std::array<ScreenMaker, 11> list;
+  return list;
+}
 ScreenFactory& factory() {
   static ScreenFactory f;
   return f;
@@ -42,6 +46,7 @@ GameScreen& Screen(int game) {
   auto& slot = screens().at(static_cast<std::size_t>(game));
   if (!slot) {
     GameScreen* s = factory() ? factory()(game) : nullptr;
+    if (!s && makers().at(static_cast<std::size_t>(game))) s = makers()[static_cast<std::size_t>(game)]();
     if (!s) s = new GameScreen(game);
     slot = s;
     forms_detail::add(typeid(GameScreen), s);
@@ -51,6 +56,11 @@ GameScreen& Screen(int game) {
 
 bool ScreenLoaded(int game) {
   return game >= 1 && game <= 10 && screens()[static_cast<std::size_t>(game)];
+}
+
+bool RegisterScreen(int game, ScreenMaker make) {
+  makers().at(static_cast<std::size_t>(game)) = std::move(make);
+  return true;
 }
 
 void SetScreenFactory(ScreenFactory f) { factory() = std::move(f); }

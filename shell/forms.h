@@ -31,7 +31,13 @@ bool FormLoaded() {
 GameScreen& Screen(int game);
 bool ScreenLoaded(int game);
 
-// Makes the screens that Screen() creates; the program installs one that knows every game.
+// A game's folder registers the screen of its game once (see games/*/register.cpp); a game
+// without a registered screen opens as the bare frame.
+using ScreenMaker = std::function<GameScreen*()>;
+bool RegisterScreen(int game, ScreenMaker make);
+
+// Tests put their own screens in place of the registered ones; an empty factory, or one that
+// gives null, leaves the registered screen.
 using ScreenFactory = std::function<GameScreen*(int game)>;
 void SetScreenFactory(ScreenFactory factory);
 

@@ -6,33 +6,17 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "shell/game_table.h"
+#include "shell/steps.h"
 #include "shell/timer.h"
-
-// What differs from one screen to the next.
-struct ScreenFrame {
-  int game;                  // 1..10, CurrentGame order
-  const char* formName;      // "InTown", "Window", ...
-  const char* gameName;      // "In Town", ...
-  double outerWidth, outerHeight;        // twips, frame and title bar included
-  double backgroundWidth, backgroundHeight;
-  std::uint32_t colour;      // &H00BBGGRR&
-  bool setUpShowsAll;        // Start, Options, Notes and Menu (otherwise Start and Menu)
-  bool startRunsStop;
-  bool menuRunsStop;
-  bool menuResetsGame;
-  bool twoPlayers;
-  bool resizable;
-};
-
-const ScreenFrame& FrameOf(int game);
 
 class GameScreen : public QWidget {
   Q_OBJECT
  public:
   explicit GameScreen(int game);
 
-  int game() const { return m_frame.game; }
-  const ScreenFrame& frame() const { return m_frame; }
+  int game() const { return m_info.number; }
+  const GameInfo& info() const { return m_info; }
 
   // The menu enables it just before showing the screen; it prepares the screen once.
   Timer Timer1{20};
@@ -54,8 +38,11 @@ class GameScreen : public QWidget {
  protected:
   // Prepares the screen for a new game on each visit (the set-up timer's tick).
   virtual void SetUp();
-  // The screen's "Stop": switch off its timers, hide the game, show the idle buttons.
+  // The screen's "Stop": cancel its pending steps, hide the game, show the idle buttons.
   virtual void StopGame();
+  // Every timed step of the game in progress; "Stop" cancels them all (and the steps of the
+  // groups made with this one as their parent, and the timers it tracks).
+  Steps Pending;
   // Hides speech bubbles still showing when "Start" is pressed.
   virtual void HideBubbles() {}
   // Starts a game in `mode` 1..3 once the mode selector has closed with a choice.
@@ -79,5 +66,5 @@ class GameScreen : public QWidget {
   void SetUpTick();
   void CentreBackground();
 
-  const ScreenFrame& m_frame;
+  const GameInfo& m_info;
 };

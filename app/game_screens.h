@@ -1,3 +1,0 @@
-#pragma once
-class GameScreen;
-GameScreen* CreateGameScreen(int game);
