@@ -1,109 +1,32 @@
 #pragma once
 // The In Town screen: the town plan, the man who asks the way, the move buttons of the easy
 // game and "Go for a walk", the command box and clock of the harder game, the speech bubbles,
-// the verdict, the best time of the visit and "Same again?".
+// the verdict and "Same again?". The rules decide (TownGame, TownMan); this screen draws what
+// they decide and plays it out in timed steps.
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <array>
-#include <functional>
-#include <string>
 
+#include "games/in_town/town_game.h"
 #include "games/in_town/town_rules.h"
 #include "shell/game_screen.h"
+#include "shell/steps.h"
 #include "shell/timer.h"
 
-class InTown;
-
-// The command box (also the name box): capitals and Enter are handled as the game wants.
-class CommandBox : public QLineEdit {
- public:
-  CommandBox(InTown* screen, QWidget* parent);
-  bool nameEntry = false;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
- private:
-  InTown* m_screen;
-};
-
-// A speech bubble: a yellow balloon that replays its speech when clicked.
-class SpeechBubble : public QWidget {
- public:
-  SpeechBubble(QWidget* parent, bool tailLeft, std::function<void()> clicked);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-
- private:
-  bool m_tailLeft;
-  std::function<void()> m_clicked;
-};
+class AgainPanel;
+class AnswerBox;
+class SpeechBubble;
 
 class InTown : public GameScreen {
   Q_OBJECT
  public:
   InTown();
 
-  // Controls, by their names on the screen.
-  QWidget* Map;
-  std::array<QLabel*, 11> Man{};  // Man(10) is the position marker, never shown
-  std::array<QLabel*, town::JunctionCount> PlaceLabel{};
-  std::array<QLabel*, town::JunctionCount> Invisible{};
-  SpeechBubble* Bubble1;
-  QLabel* Speech1;
-  QLabel* Speech2;
-  SpeechBubble* Bubble2;
-  QLabel* Speech3;
-  QPushButton* ComLeft;
-  QPushButton* ComStraight;
-  QPushButton* ComRight;
-  CommandBox* Text1;
-  QWidget* ClockFrame;
-  QLabel* Clock;
-  QWidget* Again;
-  QLabel* AgainLabel;  // "Same again?"
-  QPushButton* ComYes;
-  QPushButton* ComNo;
-
-  Timer Timer2{2000};
-  Timer Timer4{2700};
-  Timer TimerClock{1000};
-  Timer SoundTimer1{20};
-  Timer SoundTimer2{20};
-  Timer SoundTimer3{600};
-  Timer SoundTimer5{1000};
-  Timer SoundTimer6{2000};
-  Timer TimerMoveMan1{town::NorthSouthInterval};
-  Timer TimerMoveMan2{town::EastWestStepInterval};
-  Timer TimerMoveMan3{town::EastWestPauseInterval};
-
-  // Game state.
-  int Mode = 0;  // the GameMode the game was started in
-  int Destination = 0;
-  std::array<bool, town::JunctionCount + 1> DestinationUsed{};
-  std::string DestinationName;
-  int MoveCount = 0;
-  int ClockStart = 0;
-  int ElapsedMinutes = 0, ElapsedSeconds = 0;
-  int ThisTime = 0;
-  int BestTime = 3600;
-  QString BestName;
-  QString VerdictLine, BestLine;
-  town::TownMan Walker;  // where the man stands, and the command in hand
-  town::Walk Walking;    // the marker and the step counter of a walk
-
-  // Actions, callable by tests.
-  void MoveClicked(town::MoveKind kind);
-  void BubbleClicked(int bubble);
-  void YesClicked();
-  void NoClicked();
-  // Enter in the command box (or the name box).
-  void EnterPressed();
-  // The last message shown in the message box.
-  QString LastMessage;
+  // The game of this visit and the man on the plan, for whoever needs to read them.
+  const town::TownGame& game() const { return m_game; }
+  const town::TownMan& man() const { return m_man; }
+  // The harder game's time as the clock shows it, in seconds.
+  int elapsedSeconds() const { return m_elapsed; }
 
  protected:
   void SetUp() override;
@@ -112,30 +35,70 @@ class InTown : public GameScreen {
   void StartGame(int mode) override;
 
  private:
-  void StartTownGame();
-  void ChooseDestination();
+  // What the man's bubble says, so that a click on it replays the right waves.
+  enum class ManSays { Nothing, Question, Place, Verdict };
+
+  void BuildPlan();
+  void BuildBubbles();
+  void BuildControls();
+
+  void StartTownGame(town::Mode mode);
   void AskTheWay();
-  void SayPlace();
   void ShowQuestionAgain();
+  void SayPlace();
   void ArriveAtDestination();
+  void ShowVerdict();
+  void SayVerdict();
+  void NameEntered();
+  void ReplayMan();
+
   void PlaceMan(int junction, int facing);
   void UpdatePossibleMoves();
+  void MoveClicked(town::MoveKind kind);
   void Move(town::MoveKind kind);
+  bool Walking() const;
   void NorthSouthTick();
   void EastWestStep();
   void EastWestPause();
   void ArrivalStep();
   void ArrivalContinuation();
+
+  void CommandEntered();
   void CarryOut(const town::CommandStep& step);
   void ReadyCommandBox(bool empty);
-  void VerdictTick();
-  void VerdictSound();
   void ClockTick();
+
+  void ShowMoveButtons(bool shown);
   void ShowManPicture(int index);
+  void ShowManStanding(int facing);
   void HideMan();
   void HideMapLabels();
-  void StopSoundTimers();
-  void StopAllTimers();
-  // The message box, modal over the screen; `then` runs once it has closed.
-  void ShowTownMessage(const QString& text, std::function<void()> then);
+
+  town::TownGame m_game;
+  town::TownMan m_man;   // where the man stands, and the command in hand
+  town::Walk m_walk;     // the man's place on the plan and the step counter of a walk
+  town::GameClock m_clock;
+  int m_elapsed = 0;
+  ManSays m_manSays = ManSays::Nothing;
+  bool m_askingName = false;
+
+  std::array<QLabel*, 10> m_manPictures{};
+  std::array<QLabel*, town::JunctionCount> m_placeLabels{};  // by junction - 1
+  std::array<QLabel*, town::JunctionCount> m_hoverAreas{};
+  SpeechBubble* m_manBubble = nullptr;
+  SpeechBubble* m_verdictBubble = nullptr;
+  std::array<QPushButton*, 3> m_moveButtons{};  // left, straight on, right
+  AnswerBox* m_commandBox = nullptr;
+  QWidget* m_clockFrame = nullptr;
+  QLabel* m_clockFace = nullptr;
+  AgainPanel* m_again = nullptr;
+
+  // The man's and the verdict's waves; a click on a bubble cancels them and starts again.
+  Steps m_speech{&Pending};
+  // The verdict and "Same again?" after the arrival.
+  Steps m_ending{&Pending};
+  Timer m_clockTimer{1000};
+  Timer m_northSouthWalk{town::NorthSouthInterval};
+  Timer m_eastWestStep{town::EastWestStepInterval};
+  Timer m_eastWestPause{town::EastWestPauseInterval};
 };

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <set>
 
 #include "games/in_town/town_art.h"
+#include "shell/again_panel.h"
+#include "shell/answer_box.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
+#include "shell/speech_bubble.h"
 #include "shell/testing/screen_test.h"
 #include "shell/ui.h"
 
@@ -23,6 +27,24 @@ class InTownTest : public ScreenTest {
     SetScreenFactory([](int game) -> GameScreen* { return game == 1 ? new InTown : nullptr; });
   }
 
+  // The screen's controls, found by their names.
+  struct Controls {
+    SpeechBubble* Bubble1;
+    SpeechBubble* Bubble2;
+    QPushButton* ComLeft;
+    QPushButton* ComStraight;
+    QPushButton* ComRight;
+    AnswerBox* Text1;
+    QWidget* ClockFrame;
+    QLabel* Clock;
+    AgainPanel* Again;
+    QPushButton* ComYes;
+    QPushButton* ComNo;
+    std::array<QLabel*, 18> PlaceLabel;
+    std::array<QLabel*, 18> Invisible;
+    std::array<QLabel*, 10> Man;
+  };
+
   // Opens the screen from the menu and lets its set-up timer run.
   InTown& open() {
     s.CurrentGame = 1;
@@ -30,7 +52,39 @@ class InTownTest : public ScreenTest {
     t.show();
     t.Timer1.setEnabled(true);
     advance(20);
+    ui.Bubble1 = child<SpeechBubble>(&t, "Bubble1");
+    ui.Bubble2 = child<SpeechBubble>(&t, "Bubble2");
+    ui.ComLeft = child<QPushButton>(&t, "ComLeft");
+    ui.ComStraight = child<QPushButton>(&t, "ComStraight");
+    ui.ComRight = child<QPushButton>(&t, "ComRight");
+    ui.Text1 = child<AnswerBox>(&t, "Text1");
+    ui.ClockFrame = child<QWidget>(&t, "ClockFrame");
+    ui.Clock = child<QLabel>(&t, "Clock");
+    ui.Again = child<AgainPanel>(&t, "Again");
+    ui.ComYes = child<QPushButton>(&t, "ComYes");
+    ui.ComNo = child<QPushButton>(&t, "ComNo");
+    for (int i = 0; i < 18; ++i) {
+      ui.PlaceLabel[static_cast<std::size_t>(i)] = child<QLabel>(&t, QString("PlaceLabel(%1)").arg(i));
+      ui.Invisible[static_cast<std::size_t>(i)] = child<QLabel>(&t, QString("Invisible(%1)").arg(i));
+    }
+    for (int i = 0; i < 10; ++i)
+      ui.Man[static_cast<std::size_t>(i)] = child<QLabel>(&t, QString("Man(%1)").arg(i));
     return t;
+  }
+
+  void moveClick(MoveKind kind) {
+    (kind == MoveKind::Left ? ui.ComLeft : kind == MoveKind::Right ? ui.ComRight : ui.ComStraight)
+        ->click();
+  }
+
+  static void clickOn(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
   }
 
   // "Start", the mode chosen in the selector, and "OK".
@@ -50,16 +104,16 @@ class InTownTest : public ScreenTest {
   }
 
   // Types `text` key by key into the command box, as a learner would.
-  static void type(InTown& t, const QString& text) {
+  void type(InTown&, const QString& text) {
     for (QChar c : text) {
       int code = Qt::Key_unknown;
       if (c.unicode() < 128 && c.isLetter()) code = Qt::Key_A + (c.toUpper().unicode() - 'A');
       if (c == ' ') code = Qt::Key_Space;
-      key(t.Text1, code, QString(c));
+      key(ui.Text1, code, QString(c));
     }
   }
-  static void enter(InTown& t) { key(t.Text1, Qt::Key_Return, "\r"); }
-  static void command(InTown& t, const QString& text) {
+  void enter(InTown&) { key(ui.Text1, Qt::Key_Return, "\r"); }
+  void command(InTown& t, const QString& text) {
     type(t, text);
     enter(t);
   }
@@ -86,22 +140,25 @@ class InTownTest : public ScreenTest {
   }
 
   // The man's picture in view, or -1.
-  static int manShown(InTown& t) {
+  int manShown(InTown&) {
     int shownIndex = -1;
     for (int i = 0; i < 10; ++i)
-      if (!t.Man[static_cast<std::size_t>(i)]->isHidden()) {
+      if (!ui.Man[static_cast<std::size_t>(i)]->isHidden()) {
         EXPECT_EQ(shownIndex, -1) << "two pictures of the man at once";
         shownIndex = i;
       }
-    EXPECT_TRUE(t.Man[10]->isHidden());
     return shownIndex;
   }
-  static QPoint manAt(InTown& t) { return t.Man[10]->pos(); }
+  // Where the man's picture in view stands.
+  QPoint manAt(InTown& t) {
+    const int shownIndex = manShown(t);
+    return shownIndex < 0 ? QPoint(-1, -1) : ui.Man[static_cast<std::size_t>(shownIndex)]->pos();
+  }
   static QPoint junctionPlace(int j) { return {Px(town::ManLeft(j)), Px(town::ManTop(j))}; }
 
-  static int labelsShown(InTown& t) {
+  int labelsShown(InTown&) {
     int n = 0;
-    for (QLabel* l : t.PlaceLabel) n += !l->isHidden();
+    for (QLabel* l : ui.PlaceLabel) n += !l->isHidden();
     return n;
   }
 
@@ -112,6 +169,21 @@ class InTownTest : public ScreenTest {
     return out;
   }
   long long now() const { return services.clock.elapsed(); }
+
+  // A harder game to the campsite in two moves, up to the name box of its fastest time.
+  void playFirstHarderGameToTheNameBox(InTown& t) {
+    s.MinMoves = 2;
+    services.random.script({0.0});  // the campsite, from the carpark facing north
+    start(t, 2);
+    command(t, "Go straight on");
+    advance(5250);
+    command(t, "Turn left");
+    advance(5480 + 3300);
+    ASSERT_TRUE(shown(ui.Text1));
+    ASSERT_EQ(ui.Text1->maxLength(), 20);
+  }
+
+  Controls ui{};
 };
 
 }  // namespace
@@ -124,13 +196,13 @@ TEST_F(InTownTest, SetUpShowsStartAndMenuOnTheTownPlan) {
   EXPECT_FALSE(shown(t.Command2));
   EXPECT_EQ(manShown(t), -1);
   EXPECT_EQ(labelsShown(t), 0);
-  EXPECT_FALSE(shown(t.Bubble1) || shown(t.Bubble2) || shown(t.Again) || shown(t.Text1));
-  EXPECT_EQ(t.BestTime, 3600);
+  EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.Bubble2) || shown(ui.Again) || shown(ui.Text1));
+  EXPECT_FALSE(t.game().bestTime());
   // The hover areas name their places.
-  EXPECT_EQ(t.Invisible[0]->toolTip(), " the harbour ");
-  EXPECT_EQ(t.Invisible[17]->toolTip(), " the campsite ");
-  EXPECT_EQ(t.Invisible[0]->geometry(), town_art::PlaceArea(5));
-  EXPECT_EQ(t.PlaceLabel[9]->text(), " the bridge ");
+  EXPECT_EQ(ui.Invisible[0]->toolTip(), " the harbour ");
+  EXPECT_EQ(ui.Invisible[17]->toolTip(), " the campsite ");
+  EXPECT_EQ(ui.Invisible[0]->geometry(), town_art::PlaceArea(5));
+  EXPECT_EQ(ui.PlaceLabel[9]->text(), " the bridge ");
 }
 
 TEST_F(InTownTest, AWholeEasyGameAlongTheQuickestWay) {
@@ -139,16 +211,15 @@ TEST_F(InTownTest, AWholeEasyGameAlongTheQuickestWay) {
   services.random.script({0.0});  // the campsite, two moves from the carpark facing north
   start(t, 1);
   const long long t0 = now();
-  EXPECT_EQ(t.Destination, 1);
-  EXPECT_TRUE(shown(t.Bubble1));
-  EXPECT_EQ(t.Speech2->text(), "Could you tell me the way to the campsite, please?");
-  EXPECT_FALSE(shown(t.Speech1));
+  EXPECT_EQ(t.game().destination(), 1);
+  EXPECT_TRUE(shown(ui.Bubble1));
+  EXPECT_EQ(ui.Bubble1->text(), "Could you tell me the way to the campsite, please?");
   EXPECT_TRUE(shown(t.Command2));
   EXPECT_FALSE(shown(t.Command1) || shown(t.Command8) || shown(t.Command5) || shown(t.Command7));
   EXPECT_EQ(manShown(t), 3);  // standing, facing north
   EXPECT_EQ(manAt(t), junctionPlace(7));
   EXPECT_EQ(labelsShown(t), 0);
-  for (QPushButton* b : {t.ComLeft, t.ComStraight, t.ComRight}) {
+  for (QPushButton* b : {ui.ComLeft, ui.ComStraight, ui.ComRight}) {
     EXPECT_TRUE(shown(b));
     EXPECT_TRUE(b->isEnabled());
   }
@@ -157,9 +228,9 @@ TEST_F(InTownTest, AWholeEasyGameAlongTheQuickestWay) {
 
   // Straight on to the railway station: a north-south walk of 5.25 seconds.
   const long long t1 = now();
-  t.ComStraight->click();
-  EXPECT_FALSE(t.ComLeft->isEnabled() || t.ComStraight->isEnabled() || t.ComRight->isEnabled());
-  EXPECT_FALSE(shown(t.Bubble1));
+  ui.ComStraight->click();
+  EXPECT_FALSE(ui.ComLeft->isEnabled() || ui.ComStraight->isEnabled() || ui.ComRight->isEnabled());
+  EXPECT_FALSE(shown(ui.Bubble1));
   advance(350);
   EXPECT_EQ(manShown(t), 4);
   advance(350);
@@ -169,39 +240,39 @@ TEST_F(InTownTest, AWholeEasyGameAlongTheQuickestWay) {
   advance(1);
   EXPECT_EQ(now() - t1, 5250);
   EXPECT_EQ(manShown(t), 3);
-  EXPECT_TRUE(shown(t.PlaceLabel[1]));
-  EXPECT_EQ(t.Walker.CurrentJunction, 2);
-  EXPECT_TRUE(shown(t.Bubble1));  // the question again, without a sound
-  EXPECT_EQ(t.Speech2->text(), "Could you tell me the way to the campsite, please?");
+  EXPECT_TRUE(shown(ui.PlaceLabel[1]));
+  EXPECT_EQ(t.man().CurrentJunction, 2);
+  EXPECT_TRUE(shown(ui.Bubble1));  // the question again, without a sound
+  EXPECT_EQ(ui.Bubble1->text(), "Could you tell me the way to the campsite, please?");
   EXPECT_TRUE(soundsSince(t1).empty());
-  EXPECT_TRUE(t.ComLeft->isEnabled());
-  EXPECT_TRUE(t.ComRight->isEnabled());
-  EXPECT_FALSE(t.ComStraight->isEnabled());
+  EXPECT_TRUE(ui.ComLeft->isEnabled());
+  EXPECT_TRUE(ui.ComRight->isEnabled());
+  EXPECT_FALSE(ui.ComStraight->isEnabled());
 
   // Left to the campsite: an east-west walk of 5.48 seconds.
   const long long t2 = now();
-  t.ComLeft->click();
+  ui.ComLeft->click();
   EXPECT_EQ(manShown(t), 7);
-  EXPECT_FALSE(shown(t.PlaceLabel[1]));
+  EXPECT_FALSE(shown(ui.PlaceLabel[1]));
   advance(230);
   EXPECT_EQ(manShown(t), 6);
   advance(5480 - 230 - 1);
-  EXPECT_FALSE(shown(t.PlaceLabel[0]));
+  EXPECT_FALSE(shown(ui.PlaceLabel[0]));
   advance(1);
-  EXPECT_TRUE(shown(t.PlaceLabel[0]));
+  EXPECT_TRUE(shown(ui.PlaceLabel[0]));
   EXPECT_EQ(manAt(t), junctionPlace(1));
   EXPECT_EQ(manShown(t), 6);  // the campsite: he faces west
-  EXPECT_EQ(t.Speech2->text(), "Ah! There's the campsite. Thank you!");
-  EXPECT_FALSE(shown(t.ComLeft) || shown(t.ComStraight) || shown(t.ComRight));
+  EXPECT_EQ(ui.Bubble1->text(), "Ah! There's the campsite. Thank you!");
+  EXPECT_FALSE(shown(ui.ComLeft) || shown(ui.ComStraight) || shown(ui.ComRight));
   advance(2699);
-  EXPECT_FALSE(shown(t.Bubble2));
+  EXPECT_FALSE(shown(ui.Bubble2));
   advance(1);
-  EXPECT_TRUE(shown(t.Bubble2));
-  EXPECT_EQ(t.Speech3->text(), "Well done!  That was the quickest way.");
+  EXPECT_TRUE(shown(ui.Bubble2));
+  EXPECT_EQ(ui.Bubble2->text(), "Well done!  That was the quickest way.");
   advance(5300 - 2700 - 1);
-  EXPECT_FALSE(shown(t.Again));
+  EXPECT_FALSE(shown(ui.Again));
   advance(1);
-  EXPECT_TRUE(shown(t.Again));
+  EXPECT_TRUE(shown(ui.Again));
   EXPECT_FALSE(shown(t.Command2));
   EXPECT_EQ(soundsSince(t2), (std::vector<PlayedSound>{{"e1301.wav", 5500},
                                                        {"e1104.wav", 7500},
@@ -209,14 +280,14 @@ TEST_F(InTownTest, AWholeEasyGameAlongTheQuickestWay) {
 
   // "Yes": a new place, never the one just found.
   services.random.script({0.0, 0.1});
-  t.ComYes->click();
-  EXPECT_FALSE(shown(t.Again));
-  EXPECT_FALSE(shown(t.Bubble2));
+  ui.ComYes->click();
+  EXPECT_FALSE(shown(ui.Again));
+  EXPECT_FALSE(shown(ui.Bubble2));
   EXPECT_EQ(labelsShown(t), 0);
-  EXPECT_EQ(t.Destination, 2);
-  EXPECT_EQ(t.Speech2->text(), "Could you tell me the way to the railway station.");
+  EXPECT_EQ(t.game().destination(), 2);
+  EXPECT_EQ(ui.Bubble1->text(), "Could you tell me the way to the railway station.");
   EXPECT_EQ(manAt(t), junctionPlace(6));
-  EXPECT_EQ(t.MoveCount, 0);
+  EXPECT_EQ(t.game().moves(), 0);
   EXPECT_TRUE(shown(t.Command2));
 }
 
@@ -227,12 +298,12 @@ TEST_F(InTownTest, ALongerWayIsPraisedButNotAsTheQuickest) {
   start(t, 1);
   // 7 -> 8 -> 3 -> 2 -> 1: four moves instead of two.
   for (MoveKind k : {MoveKind::Right, MoveKind::Left, MoveKind::Left, MoveKind::Straight}) {
-    t.MoveClicked(k);
+    moveClick(k);
     advance(6000);
   }
-  EXPECT_EQ(t.MoveCount, 4);
+  EXPECT_EQ(t.game().moves(), 4);
   advance(3000);
-  EXPECT_EQ(t.Speech3->text(), "Good, but that wasn't the quickest way!");
+  EXPECT_EQ(ui.Bubble2->text(), "Good, but that wasn't the quickest way!");
   EXPECT_EQ(services.sound.last(), "e1107.wav");
 }
 
@@ -243,80 +314,81 @@ TEST_F(InTownTest, AWholeHarderGameWithTheFastestTimeAndThenASlowerOne) {
   services.clock.setWallTime(10, 59, 50);
   services.random.script({0.0});
   start(t, 2);
-  EXPECT_TRUE(shown(t.Text1));
-  EXPECT_TRUE(t.Text1->isEnabled());
-  EXPECT_EQ(t.Text1->maxLength(), 50);
-  EXPECT_TRUE(shown(t.ClockFrame));
-  EXPECT_EQ(t.Clock->text(), "00:00");
-  EXPECT_FALSE(shown(t.ComLeft));
+  EXPECT_TRUE(shown(ui.Text1));
+  EXPECT_TRUE(ui.Text1->isEnabled());
+  EXPECT_EQ(ui.Text1->maxLength(), 50);
+  EXPECT_TRUE(shown(ui.ClockFrame));
+  EXPECT_EQ(ui.Clock->text(), "00:00");
+  EXPECT_FALSE(shown(ui.ComLeft));
 
   type(t, "go straight on");
-  EXPECT_EQ(t.Text1->text(), "Go straight on");
+  EXPECT_EQ(ui.Text1->text(), "Go straight on");
   enter(t);
-  EXPECT_FALSE(t.Text1->isEnabled());
+  EXPECT_FALSE(ui.Text1->isEnabled());
   // While he walks the box takes nothing.
   command(t, "turn left");
-  EXPECT_EQ(t.Walker.Facing, town::North);
+  EXPECT_EQ(t.man().Facing, town::North);
   advance(5250);
-  EXPECT_EQ(t.Walker.CurrentJunction, 2);
-  EXPECT_TRUE(t.Text1->isEnabled());
-  EXPECT_TRUE(t.Text1->text().isEmpty());
-  EXPECT_EQ(t.Speech2->text(), "Could you tell me the way to the campsite, please?");
-  EXPECT_EQ(t.Clock->text(), "00:05");
+  EXPECT_EQ(t.man().CurrentJunction, 2);
+  EXPECT_TRUE(ui.Text1->isEnabled());
+  EXPECT_TRUE(ui.Text1->text().isEmpty());
+  EXPECT_EQ(ui.Bubble1->text(), "Could you tell me the way to the campsite, please?");
+  EXPECT_EQ(ui.Clock->text(), "00:05");
 
   command(t, "turn left");
   const long long arrived = now() + 5480;
   advance(5480);
-  EXPECT_EQ(t.Walker.CurrentJunction, 1);
-  EXPECT_FALSE(shown(t.Text1));
-  EXPECT_EQ(t.ThisTime, 10);
-  EXPECT_EQ(t.Clock->text(), "00:10");
+  EXPECT_EQ(t.man().CurrentJunction, 1);
+  EXPECT_FALSE(shown(ui.Text1));
+  EXPECT_EQ(t.elapsedSeconds(), 10);
+  EXPECT_EQ(ui.Clock->text(), "00:10");
   advance(2700);
-  EXPECT_EQ(t.Speech2->text(), "Well done!  That was the fastest time.");
-  EXPECT_EQ(t.Speech3->text(), "What is your name?");
+  EXPECT_EQ(ui.Bubble1->text(), "Well done!  That was the fastest time.");
+  EXPECT_EQ(ui.Bubble2->text(), "What is your name?");
   advance(600);
   EXPECT_EQ(soundsSince(arrived), (std::vector<PlayedSound>{{"e1301.wav", 20},
                                                              {"e1104.wav", 2020},
                                                              {"e1108.wav", 3300}}));
-  EXPECT_EQ(t.BestTime, 10);
-  EXPECT_TRUE(shown(t.Text1));
-  EXPECT_EQ(t.Text1->maxLength(), 20);
+  EXPECT_FALSE(t.game().bestTime()) << "the time counts once its holder is named";
+  EXPECT_TRUE(shown(ui.Text1));
+  EXPECT_EQ(ui.Text1->maxLength(), 20);
   advance(5000);
-  EXPECT_FALSE(shown(t.Again));  // "Same again?" waits for the name
+  EXPECT_FALSE(shown(ui.Again));  // "Same again?" waits for the name
 
   type(t, "anna smith");
-  EXPECT_EQ(t.Text1->text(), "Anna Smith");
+  EXPECT_EQ(ui.Text1->text(), "Anna Smith");
   enter(t);
-  EXPECT_EQ(t.BestName, "Anna Smith");
-  EXPECT_TRUE(shown(t.Again));
-  EXPECT_FALSE(shown(t.Bubble1) || shown(t.Bubble2) || shown(t.Text1) || shown(t.ClockFrame) ||
+  EXPECT_EQ(t.game().bestName(), "Anna Smith");
+  EXPECT_EQ(t.game().bestTime(), 10);
+  EXPECT_TRUE(shown(ui.Again));
+  EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.Bubble2) || shown(ui.Text1) || shown(ui.ClockFrame) ||
                shown(t.Command2));
 
   // The second game is slower: the holder keeps the best time.
   services.random.script({0.0, 0.1});  // the railway station, from the bank facing north
-  t.ComYes->click();
-  EXPECT_EQ(t.Destination, 2);
-  EXPECT_EQ(t.Clock->text(), "00:00");
-  EXPECT_TRUE(t.Text1->text().isEmpty());
+  ui.ComYes->click();
+  EXPECT_EQ(t.game().destination(), 2);
+  EXPECT_EQ(ui.Clock->text(), "00:00");
+  EXPECT_TRUE(ui.Text1->text().isEmpty());
   advance(5000);
   command(t, "Go straight on");
   advance(5250);
   command(t, "Turn right");
   advance(5480);
-  EXPECT_EQ(t.Walker.CurrentJunction, 2);
-  EXPECT_EQ(t.ThisTime, 15);
+  EXPECT_EQ(t.man().CurrentJunction, 2);
+  EXPECT_EQ(t.elapsedSeconds(), 15);
   advance(2700 + 600);
-  EXPECT_EQ(t.Speech2->text(), "Anna Smith has the fastest time.");
-  EXPECT_EQ(t.Speech3->text(), " Best time:" + QString(23, ' ') + "0 minutes, 10 seconds");
+  EXPECT_EQ(ui.Bubble1->text(), "Anna Smith has the fastest time.");
+  EXPECT_EQ(ui.Bubble2->text(), " Best time:" + QString(23, ' ') + "0 minutes, 10 seconds");
   EXPECT_EQ(services.sound.last(), "e1109.wav");
-  EXPECT_EQ(t.BestTime, 10);
-  EXPECT_FALSE(shown(t.Text1));
+  EXPECT_EQ(t.game().bestTime(), 10);
+  EXPECT_FALSE(shown(ui.Text1));
   advance(2000);
-  EXPECT_TRUE(shown(t.Again));
+  EXPECT_TRUE(shown(ui.Again));
 
   // "No" ends the game.
-  t.ComNo->click();
-  EXPECT_FALSE(shown(t.Again));
+  ui.ComNo->click();
+  EXPECT_FALSE(shown(ui.Again));
   EXPECT_EQ(manShown(t), -1);
   EXPECT_TRUE(shown(t.Command1));
   EXPECT_TRUE(shown(t.Command8));
@@ -327,7 +399,7 @@ TEST_F(InTownTest, TheClockReadsFifteenSecondsOverTheHour) {
   services.clock.setWallTime(10, 59, 50);
   start(t, 2);
   advance(15000);
-  EXPECT_EQ(t.Clock->text(), "00:15");
+  EXPECT_EQ(ui.Clock->text(), "00:15");
 }
 
 TEST_F(InTownTest, RefusalsAndNonsenseGetTheirAnswersInTheHarderGame) {
@@ -348,32 +420,32 @@ TEST_F(InTownTest, RefusalsAndNonsenseGetTheirAnswersInTheHarderGame) {
   EXPECT_EQ(messageText(t), "I don't understand!\nTry again.");
   EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"eg001.wav", 0}}));
   pressOk(t);
-  EXPECT_EQ(t.Text1->text(), "Turn around");
-  EXPECT_TRUE(t.Text1->isEnabled());
+  EXPECT_EQ(ui.Text1->text(), "Turn around");
+  EXPECT_TRUE(ui.Text1->isEnabled());
 
   // A refused single move: he stays turned round, the box is emptied.
-  t.Text1->clear();
+  ui.Text1->clear();
   from = now();
   command(t, "Turn round");
   EXPECT_EQ(messageText(t), "Not possible!");
   EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1101.wav", 0}}));
   EXPECT_EQ(manShown(t), 0);  // standing, facing south
   pressOk(t);
-  EXPECT_TRUE(t.Text1->text().isEmpty());
-  EXPECT_TRUE(t.Text1->isEnabled());
-  EXPECT_EQ(t.Walker.CurrentJunction, 7);
+  EXPECT_TRUE(ui.Text1->text().isEmpty());
+  EXPECT_TRUE(ui.Text1->isEnabled());
+  EXPECT_EQ(t.man().CurrentJunction, 7);
 
   // Back north to the railway station, and a keep-straight-on that stops there silently.
   command(t, "Go back");
   EXPECT_EQ(messageBox(t), nullptr);
   advance(5250);  // facing north again: to the railway station
-  EXPECT_EQ(t.Walker.CurrentJunction, 2);
+  EXPECT_EQ(t.man().CurrentJunction, 2);
   from = now();
   command(t, "Keep straight on");
   EXPECT_EQ(messageBox(t), nullptr);
   EXPECT_TRUE(soundsSince(from).empty());
-  EXPECT_TRUE(t.Text1->isEnabled());
-  EXPECT_EQ(t.Walker.CurrentJunction, 2);
+  EXPECT_TRUE(ui.Text1->isEnabled());
+  EXPECT_EQ(t.man().CurrentJunction, 2);
 }
 
 TEST_F(InTownTest, ANumberedTurnWalksOnAndTurnsWithoutAWordBetween) {
@@ -381,30 +453,30 @@ TEST_F(InTownTest, ANumberedTurnWalksOnAndTurnsWithoutAWordBetween) {
   InTown& t = open();
   services.random.script({0.0});  // the campsite, from the tourist office facing north
   start(t, 2);
-  EXPECT_EQ(t.Walker.CurrentJunction, 13);
+  EXPECT_EQ(t.man().CurrentJunction, 13);
   advance(2000);
   // The hotel has no right turn and does not count; the filling station's does.
   const long long from = now();
   command(t, "Take the first on the right");
   advance(5250);
-  EXPECT_EQ(t.Walker.CurrentJunction, 8);
-  EXPECT_FALSE(shown(t.Bubble1));
-  EXPECT_FALSE(t.Text1->isEnabled());
+  EXPECT_EQ(t.man().CurrentJunction, 8);
+  EXPECT_FALSE(shown(ui.Bubble1));
+  EXPECT_FALSE(ui.Text1->isEnabled());
   advance(5250);
-  EXPECT_EQ(t.Walker.CurrentJunction, 3);
+  EXPECT_EQ(t.man().CurrentJunction, 3);
   advance(5480);
-  EXPECT_EQ(t.Walker.CurrentJunction, 4);
-  EXPECT_EQ(t.Walker.Facing, town::East);
-  EXPECT_TRUE(t.Text1->isEnabled());
+  EXPECT_EQ(t.man().CurrentJunction, 4);
+  EXPECT_EQ(t.man().Facing, town::East);
+  EXPECT_TRUE(ui.Text1->isEnabled());
   EXPECT_TRUE(soundsSince(from).empty());
   // A turn refused inside a numbered command: the message, without its sound.
   command(t, "Take the first on the left");
   advance(5480);
-  EXPECT_EQ(t.Walker.CurrentJunction, 5);
+  EXPECT_EQ(t.man().CurrentJunction, 5);
   EXPECT_EQ(messageText(t), "No entry!");
   EXPECT_TRUE(soundsSince(from).empty());
   pressOk(t);
-  EXPECT_TRUE(t.Text1->isEnabled());
+  EXPECT_TRUE(ui.Text1->isEnabled());
 }
 
 TEST_F(InTownTest, ReachingThePlaceEndsACommandAtOnce) {
@@ -412,17 +484,17 @@ TEST_F(InTownTest, ReachingThePlaceEndsACommandAtOnce) {
   InTown& t = open();
   services.random.script({10.5 / 18});  // the church, from the railway station facing west
   start(t, 2);
-  EXPECT_EQ(t.Walker.CurrentJunction, 2);
+  EXPECT_EQ(t.man().CurrentJunction, 2);
   command(t, "Take the first on the left");
   advance(5480 + 5250);
-  EXPECT_EQ(t.Walker.CurrentJunction, 6);
+  EXPECT_EQ(t.man().CurrentJunction, 6);
   command(t, "Keep straight on");  // the church is the next junction in line
   advance(5250);
-  EXPECT_EQ(t.Walker.CurrentJunction, 11);
-  EXPECT_EQ(t.Walker.QueuedMoves, 0);
+  EXPECT_EQ(t.man().CurrentJunction, 11);
+  EXPECT_EQ(t.man().QueuedMoves, 0);
   advance(20000);
-  EXPECT_EQ(t.Walker.CurrentJunction, 11);
-  EXPECT_EQ(t.Speech3->text(), "What is your name?");
+  EXPECT_EQ(t.man().CurrentJunction, 11);
+  EXPECT_EQ(ui.Bubble2->text(), "What is your name?");
 }
 
 TEST_F(InTownTest, AnythingTypedIntoTheBoxesGetsTheGamesOwnAnswer) {
@@ -431,7 +503,7 @@ TEST_F(InTownTest, AnythingTypedIntoTheBoxesGetsTheGamesOwnAnswer) {
   services.random.script({0.5});
   start(t, 2);
   advance(2000);
-  const int junction = t.Walker.CurrentJunction;
+  const int junction = t.man().CurrentJunction;
   const QString inputs[] = {
       "ÄÖÜ äöü ß",
       "привет, как пройти",
@@ -445,34 +517,35 @@ TEST_F(InTownTest, AnythingTypedIntoTheBoxesGetsTheGamesOwnAnswer) {
   };
   for (const QString& text : inputs) {
     SCOPED_TRACE(text.toStdString());
-    t.Text1->clear();
+    ui.Text1->clear();
     type(t, text);
-    EXPECT_LE(t.Text1->text().size(), 50);
+    EXPECT_LE(ui.Text1->text().size(), 50);
     const long long from = now();
     enter(t);
     ASSERT_NE(messageBox(t), nullptr);
     EXPECT_EQ(messageText(t), "I don't understand!\nTry again.");
     EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"eg001.wav", 0}}));
     pressOk(t);
-    EXPECT_TRUE(t.Text1->isEnabled());
-    EXPECT_EQ(t.Walker.CurrentJunction, junction);
+    EXPECT_TRUE(ui.Text1->isEnabled());
+    EXPECT_EQ(t.man().CurrentJunction, junction);
   }
   // Pasted text is read the same way.
-  t.Text1->clear();
-  t.Text1->insert(QString::fromUtf8("\xE2\x9C\x93 Go \xF0\x9F\x98\x80 straight on"));
+  ui.Text1->clear();
+  ui.Text1->insert(QString::fromUtf8("\xE2\x9C\x93 Go \xF0\x9F\x98\x80 straight on"));
   enter(t);
   EXPECT_EQ(messageText(t), "I don't understand!\nTry again.");
   pressOk(t);
 
-  // The name box takes any name of up to 20 characters.
-  t.Text1->clear();
-  t.Text1->nameEntry = true;
-  t.Text1->setMaxLength(20);
+}
+
+TEST_F(InTownTest, TheNameBoxTakesAnyNameOfUpToTwentyCharacters) {
+  InTown& t = open();
+  playFirstHarderGameToTheNameBox(t);
   type(t, "Żaneta Ñúñez-O'Brien 123456");
-  EXPECT_LE(t.Text1->text().size(), 20);
+  EXPECT_LE(ui.Text1->text().size(), 20);
   enter(t);
-  EXPECT_EQ(t.BestName.size(), 20);
-  EXPECT_TRUE(shown(t.Again));
+  EXPECT_EQ(QString::fromStdString(t.game().bestName()).size(), 20);
+  EXPECT_TRUE(shown(ui.Again));
 }
 
 TEST_F(InTownTest, GoForAWalkNamesEveryPlaceHeReaches) {
@@ -481,25 +554,24 @@ TEST_F(InTownTest, GoForAWalkNamesEveryPlaceHeReaches) {
   const long long t0 = now();
   EXPECT_EQ(manAt(t), junctionPlace(13));
   EXPECT_EQ(manShown(t), 3);
-  EXPECT_TRUE(shown(t.PlaceLabel[12]));
-  EXPECT_EQ(t.Speech1->text(), "There's the tourist office.");
-  EXPECT_TRUE(shown(t.Speech1));
-  EXPECT_FALSE(shown(t.Speech2));
-  for (QPushButton* b : {t.ComLeft, t.ComStraight, t.ComRight}) EXPECT_TRUE(b->isEnabled());
-  t.ComStraight->click();
+  EXPECT_TRUE(shown(ui.PlaceLabel[12]));
+  EXPECT_EQ(ui.Bubble1->text(), "There's the tourist office.");
+  EXPECT_TRUE(shown(ui.Bubble1));
+  for (QPushButton* b : {ui.ComLeft, ui.ComStraight, ui.ComRight}) EXPECT_TRUE(b->isEnabled());
+  ui.ComStraight->click();
   advance(5250);
-  EXPECT_EQ(t.Speech1->text(), "There's the hotel.");
-  EXPECT_FALSE(t.ComRight->isEnabled());  // no street from the hotel to the hospital
+  EXPECT_EQ(ui.Bubble1->text(), "There's the hotel.");
+  EXPECT_FALSE(ui.ComRight->isEnabled());  // no street from the hotel to the hospital
   advance(5000);
   EXPECT_EQ(soundsSince(t0), (std::vector<PlayedSound>{{"e1013.wav", 20}, {"e1008.wav", 5270}}));
-  EXPECT_FALSE(shown(t.Bubble2));
+  EXPECT_FALSE(shown(ui.Bubble2));
 
   // "Stop" clears the town.
   t.Command2->click();
   EXPECT_EQ(manShown(t), -1);
   EXPECT_EQ(labelsShown(t), 0);
-  EXPECT_FALSE(shown(t.Bubble1) || shown(t.ComLeft));
-  EXPECT_TRUE(t.Speech1->text().isEmpty());
+  EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.ComLeft));
+  EXPECT_TRUE(ui.Bubble1->text().isEmpty());
   EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
   advance(20000);
   EXPECT_EQ(services.sound.played.size(), 2u);
@@ -512,19 +584,19 @@ TEST_F(InTownTest, ClickingTheBubblesReplaysTheirSpeech) {
   start(t, 1);
   advance(3000);
   long long from = now();
-  t.BubbleClicked(1);
+  clickOn(ui.Bubble1);
   advance(3000);
   EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1103.wav", 20}, {"e1201.wav", 1020}}));
-  t.MoveClicked(MoveKind::Straight);
+  moveClick(MoveKind::Straight);
   advance(5250);
-  t.MoveClicked(MoveKind::Left);
+  moveClick(MoveKind::Left);
   advance(5480 + 5300);
   from = now();
-  t.BubbleClicked(1);  // the arrival sentence and its follow-up
+  clickOn(ui.Bubble1);  // the arrival sentence and its follow-up
   advance(3000);
   EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1301.wav", 20}, {"e1104.wav", 2020}}));
   from = now();
-  t.BubbleClicked(2);  // the verdict
+  clickOn(ui.Bubble2);  // the verdict
   advance(1000);
   EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1106.wav", 600}}));
 }
@@ -540,15 +612,15 @@ TEST_F(InTownTest, WithFiveMovesEverySixteenGamesAskForEveryOtherPlace) {
     if (game == 0)
       start(t, 1);
     else
-      t.YesClicked();
-    asked.insert(t.Destination);
-    EXPECT_NE(t.Walker.CurrentJunction, t.Destination);
+      ui.ComYes->click();
+    asked.insert(t.game().destination());
+    EXPECT_NE(t.man().CurrentJunction, t.game().destination());
   }
   EXPECT_EQ(asked.size(), 16u);
   EXPECT_FALSE(asked.count(8) || asked.count(13));
   services.random.script({0.0});
-  t.YesClicked();  // all used: the choice starts again
-  EXPECT_EQ(t.Destination, 1);
+  ui.ComYes->click();  // all used: the choice starts again
+  EXPECT_EQ(t.game().destination(), 1);
 }
 
 TEST_F(InTownTest, AnEasyGameAfterANewFastestTimeDoesNotAskForAName) {
@@ -560,26 +632,30 @@ TEST_F(InTownTest, AnEasyGameAfterANewFastestTimeDoesNotAskForAName) {
   advance(5250);
   command(t, "Turn left");
   advance(5480 + 3300);
-  ASSERT_TRUE(shown(t.Text1));  // the name of the fastest time
+  ASSERT_TRUE(shown(ui.Text1));  // the name of the fastest time
   command(t, "Ben");
-  t.ComNo->click();
+  ui.ComNo->click();
 
   services.random.script({0.1});  // the railway station, from the bank facing north
   start(t, 1);
-  t.MoveClicked(MoveKind::Straight);
+  moveClick(MoveKind::Straight);
   advance(5250);
-  t.MoveClicked(MoveKind::Right);
+  moveClick(MoveKind::Right);
   advance(5480 + 3300);
-  EXPECT_EQ(t.Speech3->text(), "Well done!  That was the quickest way.");
-  EXPECT_FALSE(shown(t.Text1));
+  EXPECT_EQ(ui.Bubble2->text(), "Well done!  That was the quickest way.");
+  EXPECT_FALSE(shown(ui.Text1));
   advance(2000);
-  EXPECT_TRUE(shown(t.Again));
+  EXPECT_TRUE(shown(ui.Again));
 }
 
 TEST_F(InTownTest, StopHaltsAWalkAndAVisitFromTheMenuStartsAfresh) {
-  s.MinMoves = 2;
   InTown& t = open();
-  services.random.script({0.0});
+  playFirstHarderGameToTheNameBox(t);
+  command(t, "Anna");
+  ASSERT_EQ(t.game().bestName(), "Anna");
+  ui.ComNo->click();
+
+  services.random.script({0.1});  // the railway station, from the bank facing north
   start(t, 2);
   command(t, "Go straight on");
   advance(2000);
@@ -589,18 +665,74 @@ TEST_F(InTownTest, StopHaltsAWalkAndAVisitFromTheMenuStartsAfresh) {
   EXPECT_EQ(services.sound.played.size(), sounds);
   EXPECT_EQ(manShown(t), -1);
   EXPECT_EQ(labelsShown(t), 0);
-  EXPECT_FALSE(shown(t.Text1) || shown(t.ClockFrame) || shown(t.Bubble1));
+  EXPECT_FALSE(shown(ui.Text1) || shown(ui.ClockFrame) || shown(ui.Bubble1));
 
-  t.BestTime = 42;
-  t.BestName = "Anna";
   t.Command8->click();
   EXPECT_FALSE(t.isVisible());
   EXPECT_EQ(s.CurrentGame, 0);
   InTown& again = open();
   EXPECT_EQ(&again, &t);
-  EXPECT_EQ(t.BestTime, 3600);
-  EXPECT_TRUE(t.BestName.isEmpty());
+  EXPECT_FALSE(t.game().bestTime());
+  EXPECT_TRUE(t.game().bestName().empty());
   services.random.script({0.0});  // the campsite may be asked again
   start(t, 1);
-  EXPECT_EQ(t.Destination, 1);
+  EXPECT_EQ(t.game().destination(), 1);
+}
+
+TEST_F(InTownTest, ThePlaceNamesOnThePlanShowAsReadableTooltips) {
+  InTown& t = open();
+  for (int i : {0, 9, 17}) {
+    QLabel* area = ui.Invisible[static_cast<std::size_t>(i)];
+    const QPoint at = area->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, area->mapToGlobal(at));
+    QApplication::sendEvent(area, &help);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+    ASSERT_NE(tip, nullptr) << "no tooltip for " << area->toolTip().toStdString();
+    const QImage image = tip->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 60;
+    EXPECT_LT(dark, image.width() * image.height() / 4)
+        << area->toolTip().toStdString() << ": a dark box, not a tooltip";
+    QToolTip::hideText();
+  }
+  (void)t;
+}
+
+TEST_F(InTownTest, StopWhileTheNameBoxWaitsKeepsTheHolderOfTheBestTime) {
+  s.MinMoves = 2;
+  InTown& t = open();
+  services.random.script({0.0});  // the campsite, from the carpark facing north
+  start(t, 2);
+  advance(30000);
+  command(t, "Go straight on");
+  advance(5250);
+  command(t, "Turn left");
+  advance(5480 + 3300);
+  command(t, "Anna");
+  ASSERT_EQ(t.game().bestTime(), 40);
+  ui.ComNo->click();
+
+  // A faster game, left with "Stop" before the name is typed.
+  services.random.script({0.1});  // the railway station, from the bank facing north
+  start(t, 2);
+  command(t, "Go straight on");
+  advance(5250);
+  command(t, "Turn right");
+  advance(5480 + 3300);
+  ASSERT_EQ(ui.Bubble1->text(), "Well done!  That was the fastest time.");
+  t.Command2->click();
+  EXPECT_EQ(t.game().bestTime(), 40);
+  EXPECT_EQ(t.game().bestName(), "Anna");
+}
+
+TEST_F(InTownTest, TheClockRunsPastAnHour) {
+  InTown& t = open();
+  services.clock.setWallTime(10, 30, 0);
+  start(t, 2);
+  advance((61 * 60 + 2) * 1000);
+  EXPECT_EQ(ui.Clock->text(), "61:02");
+  EXPECT_EQ(t.elapsedSeconds(), 61 * 60 + 2);
 }

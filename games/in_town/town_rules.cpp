@@ -186,19 +186,34 @@ bool Walk::EastWestArrived() const { return std::abs(left - startLeft) >= 2240; 
 
 int DrawDestination(std::array<bool, JunctionCount + 1>& used, int minMoves,
                     const std::function<double()>& draw) {
-  bool all = true;
-  for (int n = 1; n <= JunctionCount; ++n) all = all && used[static_cast<std::size_t>(n)];
-  if (all) used.fill(false);
+  auto free = [&](int n) {
+    return !used[static_cast<std::size_t>(n)] && StartJunction(n, minMoves) != 0;
+  };
+  auto anyFree = [&] {
+    for (int n = 1; n <= JunctionCount; ++n)
+      if (free(n)) return true;
+    return false;
+  };
+  // The places without a route of this length count as used before the "all used" test, so
+  // that the test sees the places that can really be drawn.
+  auto markRouteless = [&] {
+    for (int n = 1; n <= JunctionCount; ++n)
+      if (StartJunction(n, minMoves) == 0) used[static_cast<std::size_t>(n)] = true;
+  };
+  markRouteless();
+  if (!anyFree()) {
+    used.fill(false);
+    markRouteless();
+  }
+  if (!anyFree()) return 0;  // no place has a route of this length at all
   for (int tries = 0;; ++tries) {
-    if (minMoves == 5) used[8] = used[13] = true;
     int n = static_cast<int>(JunctionCount * draw()) + 1;
     if (n < 1 || n > JunctionCount) n = 1;
     if (tries > 10000) {  // a generator stuck on used places: take the first free one
-      for (n = 1; n <= JunctionCount && used[static_cast<std::size_t>(n)]; ++n) {
+      for (n = 1; !free(n); ++n) {
       }
-      if (n > JunctionCount) n = 1;
     }
-    if (!used[static_cast<std::size_t>(n)]) {
+    if (free(n)) {
       used[static_cast<std::size_t>(n)] = true;
       return n;
     }
@@ -231,12 +246,6 @@ std::string BestTimeLine(int bestTimeSeconds) {
   const int m = bestTimeSeconds / 60, s = bestTimeSeconds % 60;
   return " Best time:" + std::string(23, ' ') + std::to_string(m) + " minute" +
          (m == 1 ? "" : "s") + ", " + std::to_string(s) + " second" + (s == 1 ? "" : "s");
-}
-
-int ElapsedSince(int clockStart, int nowMinuteSecond) {
-  int now = nowMinuteSecond;
-  if (now < clockStart) now += 3600;
-  return now - clockStart;
 }
 
 std::string ClockText(int elapsedSeconds) {

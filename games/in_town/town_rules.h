@@ -81,9 +81,10 @@ struct Walk {
 
 // --- The game ---------------------------------------------------------------------------
 
-// Draws an unused destination and marks it used. With `minMoves` 5 the hotel and the tourist
-// office count as used; once every place has been used the choice starts again from all.
-// `draw` gives uniform numbers in [0, 1). `used` is indexed 1..18.
+// Draws an unused destination with a route of `minMoves` moves and marks it used. Places
+// without such a route (the hotel and the tourist office with 5) count as used; once every
+// place has been used the choice starts again from all. `draw` gives uniform numbers in
+// [0, 1). `used` is indexed 1..18. Gives 0 only when no place has a route of that length.
 int DrawDestination(std::array<bool, JunctionCount + 1>& used, int minMoves,
                     const std::function<double()>& draw);
 
@@ -106,9 +107,7 @@ std::string HolderLine(const std::string& bestName);
 // " Best time:", 23 spaces and "m minute(s), s second(s)".
 std::string BestTimeLine(int bestTimeSeconds);
 
-// Seconds since `clockStart` (minute * 60 + second of the hour) at `now`, over the hour.
-int ElapsedSince(int clockStart, int nowMinuteSecond);
-// "mm:ss".
+// "mm:ss"; the minutes may run past 59.
 std::string ClockText(int elapsedSeconds);
 
 // --- The man at a junction and the harder game's command language ------------------------

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 using namespace town;
 
@@ -262,11 +263,38 @@ TEST(TownDraws, ADrawOfAUsedPlaceIsDrawnAgain) {
   EXPECT_TRUE(script.empty());
 }
 
-TEST(TownClock, ReadsMinutesAndSecondsOverTheHour) {
-  EXPECT_EQ(ClockText(ElapsedSince(59 * 60 + 50, 0 * 60 + 5)), "00:15");  // 10:59:50 to 11:00:05
-  EXPECT_EQ(ClockText(ElapsedSince(0, 0)), "00:00");
-  EXPECT_EQ(ClockText(ElapsedSince(10, 9)), "59:59");
-  EXPECT_EQ(ClockText(ElapsedSince(100, 100 + 754)), "12:34");
+TEST(TownDraws, SwitchingToFiveMovesWhenOnlyTheHotelAndTouristOfficeAreLeftStillDraws) {
+  // Once only places without a five-move route are unused, the draw starts again from all
+  // (it used to find no free place and loop for ever).
+  for (const std::vector<int>& left : {std::vector<int>{8}, {13}, {8, 13}}) {
+    std::array<bool, JunctionCount + 1> used{};
+    used.fill(true);
+    for (int n : left) used[static_cast<std::size_t>(n)] = false;
+    int draws = 0;
+    auto draw = [&] { return (draws++ % 18) / 18.0; };
+    const int n = DrawDestination(used, 5, draw);
+    EXPECT_NE(StartJunction(n, 5), 0) << "drew " << n;
+    EXPECT_LT(draws, 100);
+  }
+}
+
+TEST(TownDraws, EveryDrawHasARouteOfTheCurrentLengthWhateverWasUsedBefore) {
+  std::mt19937 gen(3);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  auto draw = [&] { return uniform(gen); };
+  std::array<bool, JunctionCount + 1> used{};
+  for (int i = 0; i < 2000; ++i) {
+    const int moves = 2 + static_cast<int>(gen() % 4);
+    const int n = DrawDestination(used, moves, draw);
+    ASSERT_NE(StartJunction(n, moves), 0) << "draw " << i << " at " << moves << " moves gave " << n;
+  }
+}
+
+TEST(TownClock, ClockTextCountsMinutesPastTheHour) {
+  EXPECT_EQ(ClockText(0), "00:00");
+  EXPECT_EQ(ClockText(15), "00:15");
+  EXPECT_EQ(ClockText(3599), "59:59");
+  EXPECT_EQ(ClockText(61 * 60 + 2), "61:02");
 }
 
 TEST(TownTexts, BestTimeLinePushesTheTimeOntoTheSecondLine) {
