@@ -87,11 +87,12 @@ void InTown::BuildPlan() {
   // the tooltips too and paint them black.
   for (int i = 0; i < town::JunctionCount; ++i) {
     const auto at = static_cast<std::size_t>(i);
+    const int place = town::HoverPlaces()[at];
     auto* area = new QLabel(Background);
     area->setObjectName(QString("Invisible(%1)").arg(i));
-    area->setToolTip(town::HoverTips()[at]);
-    area->setAccessibleName(QString(town::HoverTips()[at]).trimmed());
-    area->setGeometry(town_art::PlaceArea(town::HoverPlaces()[at]));
+    area->setToolTip(town::PlaceAt(place).hoverTip);
+    area->setAccessibleName(QString(town::PlaceAt(place).hoverTip).trimmed());
+    area->setGeometry(town_art::PlaceArea(place));
     m_hoverAreas[at] = area;
   }
 

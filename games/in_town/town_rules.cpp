@@ -35,61 +35,34 @@ const std::array<JunctionStreets, JunctionCount + 1> Streets = {{
   {{0, 13, 0, 0, 17}, 0},     // 18
 }};
 
+// One record per place: its names, its tooltip, how the man stands on arriving, and the
+// start of its route for each number of moves. The place's waves are numbered by it.
 const std::array<Place, JunctionCount + 1> Places = {{
-  {"", "", North, 0, 0},
-  {"campsite", "the campsite", West, 0, 0},
-  {"railway station", "the railway station", North, 0, 0},
-  {"filling station", "the filling station", East, West, South},
-  {"post office", "the post office", North, 0, 0},
-  {"harbour", "the harbour", East, 0, 0},
-  {"bank", "the bank", East, West, North},
-  {"carpark", "the carpark", West, East, North},
-  {"hotel", "the hotel", East, 0, 0},
-  {"hospital", "the hospital", West, 0, 0},
-  {"bridge", " the bridge ", East, 0, 0},
-  {"church", "the church", East, West, North},
-  {"townhall", "the townhall", North, 0, 0},
-  {"tourist office", "the tourist office", North, 0, 0},
-  {"stadium", "the stadium", South, East, East},
-  {"school", "the school", East, South, South},
-  {"castle", "the castle", West, 0, 0},
-  {"park", "the park", West, East, North},
-  {"police station", "the police station", West, East, North},
+  // short name, map label, tooltip, arrival facing (and its exception), start facing, starts
+  // for 2, 3, 4 and 5 moves (0: none)
+  {"", "", "", North, 0, 0, North, {0, 0, 0, 0}},  // 0
+  {"campsite", "the campsite", " the campsite ", West, 0, 0, North, {7, 8, 13, 14}},  // 1
+  {"railway station", "the railway station", " the railway station ", North, 0, 0, North, {6, 11, 18, 17}},  // 2
+  {"filling station", "the filling station", " the filling station ", East, West, South, East, {7, 6, 11, 16}},  // 3
+  {"post office", "the post office", " the post office ", North, 0, 0, North, {8, 7, 6, 11}},  // 4
+  {"harbour", "the harbour", " the harbour ", East, 0, 0, North, {9, 14, 13, 18}},  // 5
+  {"bank", "the bank", " the bank ", East, West, North, West, {12, 13, 14, 9}},  // 6
+  {"carpark", "the carpark", " the carpark ", West, East, North, West, {3, 4, 15, 10}},  // 7
+  {"hotel", "the hotel", " the hotel ", East, 0, 0, West, {14, 5, 10, 0}},  // 8
+  {"hospital", "the hospital", " the hospital ", West, 0, 0, East, {3, 2, 7, 6}},  // 9
+  {"bridge", " the bridge ", " the bridge ", East, 0, 0, East, {4, 3, 2, 7}},  // 10
+  {"church", "the church", " the church ", East, West, North, West, {7, 2, 3, 4}},  // 11
+  {"townhall", "the townhall", " the townhall ", North, 0, 0, West, {18, 15, 10, 5}},  // 12
+  {"tourist office", "the tourist office", " the tourist office ", North, 0, 0, West, {3, 4, 5, 0}},  // 13
+  {"stadium", "the stadium", " the stadium ", South, East, East, East, {4, 3, 2, 1}},  // 14
+  {"school", "the school", " the school ", East, South, South, East, {9, 4, 3, 2}},  // 15
+  {"castle", "the castle", " the castle ", West, 0, 0, West, {12, 13, 8, 3}},  // 16
+  {"park", "the park", " the park ", West, East, North, West, {13, 14, 15, 4}},  // 17
+  {"police station", "the police station", " the police station ", West, East, North, East, {12, 11, 6, 1}},  // 18
 }};
 
-struct Route {
-  int facing;
-  std::array<int, 6> start;  // by MinMoves 2..5; [0], [1] unused; 0 = none
-};
-
-const std::array<Route, JunctionCount + 1> Routes = {{
-  {North, {0, 0, 0, 0, 0, 0}},
-  {North, {0, 0, 7, 8, 13, 14}},   // campsite
-  {North, {0, 0, 6, 11, 18, 17}},  // railway station
-  {East,  {0, 0, 7, 6, 11, 16}},   // filling station
-  {North, {0, 0, 8, 7, 6, 11}},    // post office
-  {North, {0, 0, 9, 14, 13, 18}},  // harbour
-  {West,  {0, 0, 12, 13, 14, 9}},  // bank
-  {West,  {0, 0, 3, 4, 15, 10}},   // carpark
-  {West,  {0, 0, 14, 5, 10, 0}},   // hotel
-  {East,  {0, 0, 3, 2, 7, 6}},     // hospital
-  {East,  {0, 0, 4, 3, 2, 7}},     // bridge
-  {West,  {0, 0, 7, 2, 3, 4}},     // church
-  {West,  {0, 0, 18, 15, 10, 5}},  // townhall
-  {West,  {0, 0, 3, 4, 5, 0}},     // tourist office
-  {East,  {0, 0, 4, 3, 2, 1}},     // stadium
-  {East,  {0, 0, 9, 4, 3, 2}},     // school
-  {West,  {0, 0, 12, 13, 8, 3}},   // castle
-  {West,  {0, 0, 13, 14, 15, 4}},  // park
-  {East,  {0, 0, 12, 11, 6, 1}},   // police station
-}};
-
-const std::array<const char*, JunctionCount> Tips = {
-  " the harbour ", " the railway station ", " the post office ", " the bank ",
-  " the filling station ", " the carpark ", " the hotel ", " the hospital ", " the bridge ",
-  " the townhall ", " the tourist office ", " the park ", " the castle ",
-  " the police station ", " the stadium ", " the school ", " the church ", " the campsite "};
-const std::array<int, JunctionCount> TipPlaces = {5, 2, 4, 6, 3, 7, 8, 9, 10,
+// The hover areas Invisible(0) .. Invisible(17) and the place each one covers.
+const std::array<int, JunctionCount> HoverOrder = {5, 2, 4, 6, 3, 7, 8, 9, 10,
                                                   12, 13, 17, 16, 18, 14, 15, 11, 1};
 // clang-format on
 
@@ -142,16 +115,15 @@ int ArrivalFacing(int place, int walkingDirection) {
   return p.arrivalFacing;
 }
 
-const std::array<const char*, JunctionCount>& HoverTips() { return Tips; }
-const std::array<int, JunctionCount>& HoverPlaces() { return TipPlaces; }
+const std::array<int, JunctionCount>& HoverPlaces() { return HoverOrder; }
 
 int StartJunction(int destination, int minMoves) {
   if (!ValidJunction(destination) || minMoves < 2 || minMoves > 5) return 0;
-  return Routes[static_cast<std::size_t>(destination)].start[static_cast<std::size_t>(minMoves)];
+  return Places[static_cast<std::size_t>(destination)].routeStarts[static_cast<std::size_t>(minMoves - 2)];
 }
 
 int StartFacing(int destination) {
-  return Routes[static_cast<std::size_t>(ValidJunction(destination) ? destination : 0)].facing;
+  return PlaceAt(destination).startFacing;
 }
 
 // --- Walks ------------------------------------------------------------------------------

@@ -33,15 +33,17 @@ int NoEntryDirection(int junction);
 struct Place {
   const char* shortName;  // used in the man's sentences
   const char* mapLabel;   // the label shown while the man stands at the junction
+  const char* hoverTip;   // the tooltip of the place's building on the plan
   int arrivalFacing;      // how he stands on arriving
   int exceptionWhenWalking;  // ... unless he arrived walking this way (0: no exception)
   int exceptionFacing;
+  int startFacing;        // how he stands at the start of a route to this place
+  std::array<int, 4> routeStarts;  // the start junction for 2..5 moves; 0: none
 };
 const Place& PlaceAt(int junction);
 // The facing the man takes on reaching `place` walking in `walkingDirection`.
 int ArrivalFacing(int place, int walkingDirection);
-// The hover areas' tooltips, Invisible(0) to Invisible(17), and the place each one covers.
-const std::array<const char*, JunctionCount>& HoverTips();
+// The place that each hover area, Invisible(0) to Invisible(17), covers.
 const std::array<int, JunctionCount>& HoverPlaces();
 
 // The start junction `minMoves` (2..5) moves away from `destination`, or 0 when there is none
