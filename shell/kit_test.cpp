@@ -1,8 +1,6 @@
 // The shared game kit: the answer box, the speech bubble, the feedback step and "Same again?".
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <memory>
 
 #include "shell/again_panel.h"
@@ -17,29 +15,7 @@ class KitTest : public ScreenTest {
  protected:
   KitTest() : window(std::make_unique<QWidget>()) { window->resize(600, 400); }
 
-  static void key(QWidget* w, int code, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-  }
-  static void type(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-      int code = Qt::Key_unknown;
-      if (c.unicode() < 128 && c.isLetter()) code = Qt::Key_A + (c.toUpper().unicode() - 'A');
-      if (c == ' ') code = Qt::Key_Space;
-      key(w, code, QString(c));
-    }
-  }
-  static void click(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-  }
+  static void type(QWidget* w, const QString& text) { typeKeys(w, text); }
 
   std::unique_ptr<QWidget> window;
 };

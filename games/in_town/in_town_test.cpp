@@ -77,15 +77,6 @@ class InTownTest : public ScreenTest {
         ->click();
   }
 
-  static void clickOn(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-  }
 
   // "Start", the mode chosen in the selector, and "OK".
   void start(InTown& t, int mode) {
@@ -96,22 +87,8 @@ class InTownTest : public ScreenTest {
     g.OKButton->click();
   }
 
-  static void key(QWidget* w, int code, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-  }
-
   // Types `text` key by key into the command box, as a learner would.
-  void type(InTown&, const QString& text) {
-    for (QChar c : text) {
-      int code = Qt::Key_unknown;
-      if (c.unicode() < 128 && c.isLetter()) code = Qt::Key_A + (c.toUpper().unicode() - 'A');
-      if (c == ' ') code = Qt::Key_Space;
-      key(ui.Text1, code, QString(c));
-    }
-  }
+  void type(InTown&, const QString& text) { typeKeys(ui.Text1, text); }
   void enter(InTown&) { key(ui.Text1, Qt::Key_Return, "\r"); }
   void command(InTown& t, const QString& text) {
     type(t, text);
@@ -584,7 +561,7 @@ TEST_F(InTownTest, ClickingTheBubblesReplaysTheirSpeech) {
   start(t, 1);
   advance(3000);
   long long from = now();
-  clickOn(ui.Bubble1);
+  click(ui.Bubble1);
   advance(3000);
   EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1103.wav", 20}, {"e1201.wav", 1020}}));
   moveClick(MoveKind::Straight);
@@ -592,11 +569,11 @@ TEST_F(InTownTest, ClickingTheBubblesReplaysTheirSpeech) {
   moveClick(MoveKind::Left);
   advance(5480 + 5300);
   from = now();
-  clickOn(ui.Bubble1);  // the arrival sentence and its follow-up
+  click(ui.Bubble1);  // the arrival sentence and its follow-up
   advance(3000);
   EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1301.wav", 20}, {"e1104.wav", 2020}}));
   from = now();
-  clickOn(ui.Bubble2);  // the verdict
+  click(ui.Bubble2);  // the verdict
   advance(1000);
   EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1106.wav", 600}}));
 }
@@ -624,15 +601,8 @@ TEST_F(InTownTest, WithFiveMovesEverySixteenGamesAskForEveryOtherPlace) {
 }
 
 TEST_F(InTownTest, AnEasyGameAfterANewFastestTimeDoesNotAskForAName) {
-  s.MinMoves = 2;
   InTown& t = open();
-  services.random.script({0.0});  // the campsite, from the carpark facing north
-  start(t, 2);
-  command(t, "Go straight on");
-  advance(5250);
-  command(t, "Turn left");
-  advance(5480 + 3300);
-  ASSERT_TRUE(shown(ui.Text1));  // the name of the fastest time
+  playFirstHarderGameToTheNameBox(t);
   command(t, "Ben");
   ui.ComNo->click();
 

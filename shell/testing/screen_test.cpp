@@ -1,6 +1,8 @@
 #include "shell/testing/screen_test.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "shell/forms.h"
 #include "shell/ui.h"
@@ -44,4 +46,30 @@ ScreenTest::~ScreenTest() {
 void ScreenTest::advance(long long ms) {
   services.clock.advance(ms);
   QApplication::processEvents();
+}
+
+void ScreenTest::key(QWidget* w, int code, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+
+void ScreenTest::typeKeys(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    int code = Qt::Key_unknown;
+    if (c.unicode() < 128 && c.isLetter()) code = Qt::Key_A + (c.toUpper().unicode() - 'A');
+    if (c == ' ') code = Qt::Key_Space;
+    key(w, code, QString(c));
+  }
+}
+
+void ScreenTest::click(QWidget* w) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
 }

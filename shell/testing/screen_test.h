@@ -26,6 +26,13 @@ class ScreenTest : public ::testing::Test {
   // Whether a control would be seen if its window were shown.
   static bool shown(const QWidget* w) { return w && !w->isHidden(); }
 
+  // A key pressed and released on `w`.
+  static void key(QWidget* w, int code, const QString& text);
+  // `text` typed into `w` key by key, as a learner types it.
+  static void typeKeys(QWidget* w, const QString& text);
+  // A left click in the middle of `w`.
+  static void click(QWidget* w);
+
   TestServices services;
   Settings& s = settings();
   int programEnds = 0;
