@@ -88,7 +88,8 @@ bool LabelOnRight(LabelSlot s) {
 bool LabelBelow(LabelSlot s) { return s == LabelSlot::Below || s == LabelSlot::BelowRight; }
 
 // The no-entry sign stands beside the forbidden road, on the side away from the junction's
-// label, so that the label never hides it.
+// label, so that the label never hides it. Up a road leaving northward it stands high
+// enough for the labels level with the man's head to pass below it.
 QPointF NoEntrySignCentre(int junction) {
   const QPointF c = JunctionPoint(junction);
   const LabelSlot slot = PlotOf(junction).slot;
@@ -966,14 +967,15 @@ std::vector<Segment> Segments() {
   return out;
 }
 
-// Lawns fill the blocks that streets close in on all four sides.
+// Lawns fill the blocks between four junctions (the streets run round them, or the
+// neighbouring lawn where a street is missing); elsewhere the ground is the window's green.
 void Lawns(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(Lawn);
   for (int r = 1; r <= 3; ++r) {
     for (int c = 1; c <= 4; ++c) {
-      const int corner = 5 * (r - 1) + c;
-      if (corner + 6 > town::JunctionCount) continue;
+      const int corner = 5 * (r - 1) + c;  // the block's top-left junction
+      if (corner + 6 > town::JunctionCount) continue;  // the short bottom row has no corner there
       p.drawRect(QRectF(QPointF(ColumnX(c), RowY(r)), QPointF(ColumnX(c + 1), RowY(r + 1))));
     }
   }
