@@ -109,10 +109,7 @@ void InTown::BuildPlan() {
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QSize size(label->sizeHint().width() + LabelPadding, 18);
-    const QPoint c = town_art::LabelCentre(n);
-    const int left = std::clamp(c.x() - size.width() / 2, 0, Background->width() - size.width());
-    label->setGeometry(left, c.y() - size.height() / 2, size.width(), size.height());
+    label->setGeometry(town_art::LabelRect(n, QSize(label->sizeHint().width() + LabelPadding, 18)));
     label->hide();
     m_placeLabels[static_cast<std::size_t>(n - 1)] = label;
   }
@@ -181,7 +178,7 @@ void InTown::BuildControls() {
   m_clockFace->setGeometry(m_clockFrame->rect());
   m_clockFrame->hide();
 
-  m_again = new AgainPanel(Background, 4620, 6300);
+  m_again = new AgainPanel(Background, 4620, 6315);
   m_again->onYes = [this] {
     m_ending.cancel();
     HideBubbles();
