@@ -16,6 +16,8 @@ class GameScreen : public QWidget {
   explicit GameScreen(int game);
 
   int game() const { return m_info.number; }
+  // Whether a timed step or a tracked timer of the game is still to come.
+  bool busy() const { return Pending.pending(); }
   const GameInfo& info() const { return m_info; }
 
   // The menu enables it just before showing the screen; it prepares the screen once.

@@ -68,6 +68,8 @@ void Steps::cancel() {
 }
 
 bool Steps::pending() const {
+  for (const Timer* t : m_tracked)
+    if (t->enabled()) return true;
   for (const auto& step : m_pending)
     if (!step->done) return true;
   return std::any_of(m_children.begin(), m_children.end(),

@@ -32,7 +32,7 @@ class Steps {
   // Cancels every pending step of this group and of its children, and switches off the
   // tracked timers.
   void cancel();
-  // Whether a step of this group or of a child is still to run.
+  // Whether a step of this group or of a child is still to run, or a tracked timer runs.
   bool pending() const;
   // An interval timer that `cancel` switches off.
   void track(Timer& timer) { m_tracked.push_back(&timer); }

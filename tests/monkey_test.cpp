@@ -1,0 +1,203 @@
+// A monkey at the keyboard and the mouse: thousands of random but legal user events on every
+// screen and dialog of the real program, with random waits on the virtual clock between
+// them. After each event the program must still be in one piece: one main window in front,
+// nothing of a game still running on a hidden screen. A fixed seed is printed so that a
+// failure replays; BW_MONKEY_SEED and BW_MONKEY_STEPS (events per screen) change the run.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "notes/help.h"
+#include "shell/forms.h"
+#include "shell/game_screen.h"
+#include "shell/menu.h"
+#include "shell/testing/screen_test.h"
+
+namespace {
+
+long long EnvNumber(const char* name, long long fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atoll(v) : fallback;
+}
+
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+bool IsMainWindow(const QWidget* w) {
+  return qobject_cast<const Menu*>(w) || qobject_cast<const GameScreen*>(w);
+}
+
+const QStringList Texts = {
+    "Turn left", "take the second on the right", "keep straight on", "go back", "apples",
+    "on the table", "the cat is under the chair", "true", "false", "September", "Anna",
+    "twelve", "What is your aunt's name?", "my head hurts", "a teacher", "ÄÖÜ ß", "привет",
+    "左に曲がって", "Żółć", "😀😀", "   ", "12345", "!?.;@", QString(300, 'x'),
+    "line\nbreak\r\nand\ttab"};
+
+class MonkeyTest : public ScreenTest {
+ protected:
+  MonkeyTest() : rng(static_cast<unsigned>(seed)) {
+    SetNotesOpener([](QWidget* owner) { OpenHelp(owner); });
+    std::printf("monkey: seed %lld, %lld events per screen\n", seed, steps);
+  }
+
+  int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+
+  // The window a learner would be using: a dialog in front, else the main window.
+  QWidget* front() {
+    QWidget* dialog = nullptr;
+    QWidget* main = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || w->inherits("QTipLabel") || qobject_cast<QMenu*>(w)) continue;
+      if (IsMainWindow(w))
+        main = w;
+      else if (!dialog || w->objectName() == "MessageBox")
+        dialog = w;
+    }
+    return dialog ? dialog : main;
+  }
+
+  std::vector<QWidget*> controls(QWidget* window) {
+    std::vector<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(window) || !w->isEnabled() || qobject_cast<QMenuBar*>(w)) continue;
+      if (w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+      out.push_back(w);
+    }
+    return out;
+  }
+
+  static void mouse(QWidget* w, QEvent::Type type, QPointF at) {
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+
+  void randomKey(QWidget* target) {
+    static const std::vector<std::pair<int, QString>> keys = {
+        {Qt::Key_Return, "\r"}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_Left, ""},
+        {Qt::Key_Right, ""},    {Qt::Key_Up, ""},         {Qt::Key_Down, ""},
+        {Qt::Key_Tab, "\t"},    {Qt::Key_Space, " "},     {Qt::Key_Backspace, "\b"},
+        {Qt::Key_Home, ""},     {Qt::Key_End, ""},        {Qt::Key_Delete, ""}};
+    if (pick(2) == 0) {
+      const auto& k = keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
+      key(target, k.first, k.second);
+    } else {
+      const QString& text = Texts[pick(static_cast<int>(Texts.size()))];
+      typeKeys(target, text.left(1 + pick(20)));
+    }
+  }
+
+  // One random event on the window in front.
+  void act() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QWidget* window = front();
+    if (!window) return;
+    std::vector<QWidget*> candidates = controls(window);
+    const int kind = pick(100);
+    QWidget* target = candidates.empty()
+                          ? window
+                          : candidates[static_cast<std::size_t>(pick(static_cast<int>(candidates.size())))];
+    if (kind < 40) {
+      const QPointF at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
+      mouse(target, QEvent::MouseButtonPress, at);
+      mouse(target, QEvent::MouseButtonRelease, at);
+    } else if (kind < 45) {
+      const QPointF at(target->width() / 2.0, target->height() / 2.0);
+      mouse(target, QEvent::MouseButtonPress, at);
+      mouse(target, QEvent::MouseButtonRelease, at);
+      mouse(target, QEvent::MouseButtonDblClick, at);
+      mouse(target, QEvent::MouseButtonRelease, at);
+    } else if (kind < 70) {
+      QWidget* focus = window->focusWidget();
+      randomKey(focus && focus->isVisible() ? focus : target);
+    } else if (kind < 75) {
+      if (auto* box = qobject_cast<QLineEdit*>(target)) {
+        QApplication::clipboard()->setText(Texts[pick(static_cast<int>(Texts.size()))].repeated(1 + pick(4)));
+        box->paste();
+      }
+    } else if (kind < 78) {
+      if (IsMainWindow(window)) {
+        const int state = pick(3);
+        if (state == 0) window->showMaximized();
+        if (state == 1) window->showNormal();
+        if (state == 2) window->showMinimized();
+      }
+    } else if (kind < 85) {
+      // "Stop" or "Menu" at a random moment, when the screen shows them.
+      if (auto* screen = qobject_cast<GameScreen*>(window)) {
+        QPushButton* b = pick(2) ? screen->Command2 : screen->Command8;
+        if (b->isVisible() && b->isEnabled()) b->click();
+      }
+    } else {
+      advance(pick(6000));
+      return;
+    }
+    advance(pick(400));
+  }
+
+  void checkInvariants(long long step) {
+    int mains = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && IsMainWindow(w)) ++mains;
+    ASSERT_EQ(mains, 1) << "step " << step << ": " << mains << " main windows in front";
+    for (int g = 1; g <= GameCount; ++g)
+      if (ScreenLoaded(g) && !Screen(g).isVisible())
+        ASSERT_FALSE(Screen(g).busy()) << "step " << step << ": game " << g
+                                       << " still runs on its hidden screen";
+  }
+
+  const long long seed = EnvNumber("BW_MONKEY_SEED", 20261213);
+  const long long steps = EnvNumber("BW_MONKEY_STEPS", 600);
+  std::mt19937 rng;
+};
+
+}  // namespace
+
+TEST_F(MonkeyTest, EveryScreenSurvivesAMonkey) {
+  Menu& menu = Form<Menu>();
+  menu.show();
+  advance(100);
+  const long startKiB = ResidentKiB();
+  for (int game = 1; game <= GameCount; ++game) {
+    SCOPED_TRACE("starting from game " + std::to_string(game) + ", seed " + std::to_string(seed));
+    // Back to the menu, whatever the last screen left open, and into the game.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !IsMainWindow(w)) w->hide();
+    for (int g = 1; g <= GameCount; ++g)
+      if (ScreenLoaded(g) && Screen(g).isVisible()) Screen(g).Command8->click();
+    if (!menu.isVisible()) {
+      for (int g = 1; g <= GameCount; ++g)
+        if (ScreenLoaded(g)) Screen(g).hide();
+      menu.show();
+    }
+    advance(100);
+    menu.SelectGame[static_cast<std::size_t>(game - 1)]->click();
+    advance(100);
+    for (long long step = 0; step < steps; ++step) {
+      act();
+      checkInvariants(step);
+      if (HasFatalFailure()) return;
+    }
+  }
+  const long grownKiB = ResidentKiB() - startKiB;
+  std::printf("monkey: resident memory grew by %ld KiB\n", grownKiB);
+  EXPECT_LT(grownKiB, 64 * 1024);
+}
