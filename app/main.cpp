@@ -2,6 +2,7 @@
 
 #include "app/game_screens.h"
 #include "notes/help.h"
+#include "shell/end_signals.h"
 #include "shell/forms.h"
 #include "shell/program_services.h"
 #include "shell/startup.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion("3.1.1");
   InstallFontSubstitutes();
   InstallProgramServices();
+  EndProgramOnSignals();
   SetScreenFactory(&CreateGameScreen);
   SetNotesOpener([](QWidget* owner) { OpenHelp(owner); });
   StartProgram(QCoreApplication::applicationDirPath().toStdString());
