@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "notes/help.h"
+#include "shell/end_signals.h"
 #include "shell/forms.h"
 #include "shell/program_services.h"
 #include "shell/startup.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion("3.1.1");
   InstallFontSubstitutes();
   InstallProgramServices();
+  EndProgramOnSignals();
   SetNotesOpener([](QWidget* owner) { OpenHelp(owner); });
   StartProgram(QCoreApplication::applicationDirPath().toStdString());
   const int rc = QApplication::exec();

@@ -10,8 +10,10 @@
 
 #include "notes/about_config.h"
 #include "notes/flags.h"
+#include "notes/guide_window.h"
 #include "notes/page_text.h"
 #include "shell/forms.h"
+#include "shell/message_box.h"
 #include "shell/modal.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
@@ -21,9 +23,19 @@ namespace {
 const char* const kFlagNames[] = {"ComEnglish", "ComFrench", "ComGerman", "ComSpanish",
                                   "ComPolish"};
 
+const char* const kGuideLinkText = "Brightwick user guide";
+const char* const kWebPageFailed = "The web page\ncould not be opened.";
+
+bool OpenWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
 UrlOpener& urlOpener() {
-  static UrlOpener opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  static UrlOpener opener = &OpenWithDesktop;
   return opener;
+}
+
+QString& aboutAddress() {
+  static QString address = QString::fromUtf8(notes::kAboutUrl).trimmed();
+  return address;
 }
 
 // A flag button: the flag fills the face; its accessible name is the language's name.
@@ -63,14 +75,26 @@ const std::array<QString, 5>& LanguageNames() {
 }
 
 void SetUrlOpener(UrlOpener opener) {
-  urlOpener() = opener ? std::move(opener)
-                       : [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  urlOpener() = opener ? std::move(opener) : UrlOpener(&OpenWithDesktop);
+}
+
+QString AboutAddress() { return aboutAddress(); }
+
+void SetAboutAddress(const QString& address) { aboutAddress() = address.trimmed(); }
+
+bool IsWebAddress(const QUrl& url) {
+  return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") &&
+         !url.host().isEmpty();
 }
 
 QUrl AboutUrl() {
-  const QString configured = QString::fromUtf8(notes::kAboutUrl).trimmed();
-  if (!configured.isEmpty()) return QUrl(configured);
+  const QUrl configured(AboutAddress(), QUrl::StrictMode);
+  if (IsWebAddress(configured)) return configured;
   return QUrl::fromLocalFile(QString::fromStdString(settings().AppDir) + "doc/index.html");
+}
+
+void OpenWebAddress(QWidget* over, const QUrl& url) {
+  if (!urlOpener()(url)) ShowMessage(over, kWebPageFailed);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
@@ -171,9 +195,7 @@ Help::Help()
 
   HyperLabel = new ClickLabel(Picture1);
   HyperLabel->setObjectName("HyperLabel");
-  const bool guide = QString::fromUtf8(notes::kAboutUrl).trimmed().isEmpty();
-  HyperLabel->setText(guide ? QString("Brightwick user guide") : AboutUrl().toString());
-  HyperLabel->setAccessibleName(HyperLabel->text());
+  ShowLinkText();
   QFont linkFont = notes::PageFont();
   linkFont.setUnderline(true);
   HyperLabel->setFont(linkFont);
@@ -234,7 +256,10 @@ void Help::DrawPage() {
 
   ComBack->setEnabled(Page > notes::kFirstPage);
   ComNext->setEnabled(Page < notes::kLastPage);
-  if (Page == notes::kAboutPage) HyperLabel->show();
+  if (Page == notes::kAboutPage) {
+    ShowLinkText();
+    HyperLabel->show();
+  }
   if (Page == notes::kLanguagePage) LanguageBox->show();
 
   const int language = settings().HelpLanguage;
@@ -291,9 +316,21 @@ void Help::LinkClicked() {
 
 void Help::OpenLink() {
   Timer2.setEnabled(false);
-  urlOpener()(AboutUrl());
   unsetCursor();
   HyperLabel->setCursor(Qt::PointingHandCursor);
+  // Only a web address goes to the desktop: the guide is shown here, so it needs no browser
+  // and leaves no desktop helper running after the program ends.
+  const QUrl url = AboutUrl();
+  if (url.isLocalFile())
+    OpenGuide(this, url.toLocalFile());
+  else
+    OpenWebAddress(this, url);
+}
+
+void Help::ShowLinkText() {
+  const QUrl url = AboutUrl();
+  HyperLabel->setText(url.isLocalFile() ? QString(kGuideLinkText) : url.toString());
+  HyperLabel->setAccessibleName(HyperLabel->text());
 }
 
 void Help::keyPressEvent(QKeyEvent* e) {

@@ -51,7 +51,7 @@ class Help : public QWidget {
   Help();
 
   Timer Timer1{20};  // prepares each opening
-  Timer Timer2{20};  // hands the about page's address to the desktop
+  Timer Timer2{20};  // follows the about page's link: the user guide or the web address
 
   QMenuBar* MenuBar;
   QMenu* mnuTopics;
@@ -86,6 +86,7 @@ class Help : public QWidget {
   void AfterChooser();
   void ShowFirstPage();
   void OpenLink();
+  void ShowLinkText();
 };
 
 class LingoSelector : public DialogWindow {
@@ -108,13 +109,26 @@ class LingoSelector : public DialogWindow {
 // close.
 void OpenHelp(QWidget* owner, std::function<void()> then = {});
 
-// The address behind the about page's link: the configured one, or the user guide beside
-// the program.
+// The web address the build set for the about page's link (BRIGHTWICK_ABOUT_URL), empty for
+// the user guide; tests put another in its place.
+QString AboutAddress();
+void SetAboutAddress(const QString& address);
+
+// Whether `url` is an http or https address with a host: the only kind the desktop is given.
+bool IsWebAddress(const QUrl& url);
+
+// The address behind the about page's link: the configured web address, or else the user
+// guide beside the program, which the program shows itself.
 QUrl AboutUrl();
 
-// Hands an address to the desktop; tests put a recorder in its place.
-using UrlOpener = std::function<void(const QUrl&)>;
+// Hands a web address to the desktop's browser; false when the desktop could not open it.
+// Tests put a recorder in its place; an empty opener puts the desktop's back.
+using UrlOpener = std::function<bool(const QUrl&)>;
 void SetUrlOpener(UrlOpener opener);
+
+// Hands `url` to the desktop, and tells the user in the message box over `over` when that
+// fails (no browser, no desktop session).
+void OpenWebAddress(QWidget* over, const QUrl& url);
 
 // The names of the languages as their speakers write them, 0..4.
 const std::array<QString, 5>& LanguageNames();

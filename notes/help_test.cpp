@@ -4,11 +4,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <random>
 
+#include "notes/guide_window.h"
 #include "notes/page_text.h"
 #include "shell/forms.h"
+#include "shell/message_box.h"
 #include "shell/testing/screen_test.h"
 
 namespace {
@@ -25,9 +31,15 @@ class NotesTest : public ScreenTest {
     s.PictureDir = TestPictureDir().toStdString();
     owner.resize(800, 600);
     owner.show();
-    SetUrlOpener([this](const QUrl& url) { opened.push_back(url); });
+    SetUrlOpener([this](const QUrl& url) {
+      opened.push_back(url);
+      return desktopOpens;
+    });
   }
-  ~NotesTest() override { SetUrlOpener({}); }
+  ~NotesTest() override {
+    SetUrlOpener({});
+    SetAboutAddress(buildAddress);
+  }
 
   // Opens the notes as the "Notes" button of screen `game` does (0: the menu).
   void open(int game) {
@@ -81,10 +93,41 @@ class NotesTest : public ScreenTest {
     EXPECT_EQ(h.ComNext->icon().isNull(), s.HelpLanguage != notes::Polish);
   }
 
+  // Opens the notes on the about page and clicks its link.
+  void clickAboutLink() {
+    if (s.HelpLanguage < 0)
+      openIn(notes::English);
+    else
+      open(0);
+    item("About Brightwick")->trigger();
+    ASSERT_TRUE(shown(help().HyperLabel));
+    clickLabel(help().HyperLabel);
+  }
+  // Puts `html` (nothing when null) as the guide beside a program in a fresh folder.
+  void placeGuide(const char* html) {
+    ASSERT_TRUE(appDir.isValid());
+    s.AppDir = appDir.path().toStdString() + "/";
+    if (!html) return;
+    ASSERT_TRUE(QDir(appDir.path()).mkpath("doc"));
+    QFile file(appDir.filePath("doc/index.html"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(html);
+  }
+  GuideWindow& guide() { return Form<GuideWindow>(); }
+  bool messageShown() { return FormLoaded<MessageBox>() && Form<MessageBox>().isVisible(); }
+
   QWidget owner;
   int resumed = 0;
   std::vector<QUrl> opened;
+  bool desktopOpens = true;
+  const QString buildAddress = AboutAddress();
+  QTemporaryDir appDir;
 };
+
+const char* const kTestGuide =
+    "<!DOCTYPE html><html><head><title>Guide for the tests</title></head><body>"
+    "<h1>Getting started</h1><p>Read <a href=\"https://example.org/more\">more</a>.</p>"
+    "</body></html>";
 
 }  // namespace
 
@@ -286,26 +329,150 @@ TEST_F(NotesTest, ScreenReadersGetThePageAndTheFlagNames) {
   EXPECT_EQ(chooser().Flags[4]->objectName(), "ComPolish");
 }
 
-TEST_F(NotesTest, TheLinkOpensTheUserGuideOnceItsTimerFires) {
-  openIn(notes::English);
-  item("About Brightwick")->trigger();
-  ASSERT_TRUE(shown(help().HyperLabel));
-  clickLabel(help().HyperLabel);
-  EXPECT_TRUE(opened.empty());
+TEST_F(NotesTest, TheLinkShowsTheGuideInTheProgramsOwnWindowOnceItsTimerFires) {
+  SetAboutAddress("");
+  placeGuide(kTestGuide);
+  clickAboutLink();
+  EXPECT_EQ(help().HyperLabel->text(), "Brightwick user guide");
+  EXPECT_FALSE(FormLoaded<GuideWindow>());
   EXPECT_EQ(help().cursor().shape(), Qt::WaitCursor);
   advance(20);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], AboutUrl());
+  ASSERT_TRUE(guide().isVisible());
+  EXPECT_TRUE(opened.empty()) << "the guide needs no browser";
+  EXPECT_EQ(guide().windowTitle(), "Guide for the tests");
+  EXPECT_TRUE(guide().Browser->toPlainText().startsWith("Getting started"));
+  EXPECT_EQ(guide().parentWidget(), &help());  // modal over the notes
   EXPECT_EQ(help().cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(help().HyperLabel->cursor().shape(), Qt::PointingHandCursor);
-  advance(100);
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_FALSE(messageShown());
+
+  // A web address in the guide goes to the desktop; the guide stays.
+  emit guide().Browser->anchorClicked(QUrl("https://example.org/more"));
+  EXPECT_EQ(opened, std::vector<QUrl>{QUrl("https://example.org/more")});
+  EXPECT_TRUE(guide().isVisible());
+
+  // Escape on the page closes the window; the link opens the same window again, "Close" too.
+  GuideWindow* first = &guide();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(guide().Browser, &esc);
+  EXPECT_FALSE(guide().isVisible());
+  EXPECT_TRUE(help().isVisible());
+  clickLabel(help().HyperLabel);
+  advance(20);
+  EXPECT_EQ(&guide(), first);
+  ASSERT_TRUE(guide().isVisible());
+  guide().ComClose->click();
+  EXPECT_FALSE(guide().isVisible());
+  clickLabel(help().HyperLabel);
+  advance(20);
+  ASSERT_TRUE(guide().isVisible());
+  guide().close();  // the window's own close
+  EXPECT_FALSE(guide().isVisible());
+  EXPECT_TRUE(help().isVisible());
+  EXPECT_EQ(resumed, 0);
 }
 
-TEST_F(NotesTest, TheDefaultAddressIsTheGuideBesideTheProgram) {
+TEST_F(NotesTest, AMissingOrEmptyGuideShowsAMessageInsteadOfAnEmptyWindow) {
+  SetAboutAddress("");
+  for (const char* html : {static_cast<const char*>(nullptr), ""}) {
+    SCOPED_TRACE(html ? "empty guide" : "no guide");
+    placeGuide(html);
+    clickAboutLink();
+    advance(20);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(FormLoaded<GuideWindow>() && guide().isVisible());
+    ASSERT_TRUE(messageShown());
+    EXPECT_EQ(Form<MessageBox>().Label1->text(), "The user guide\nwas not found.");
+    Form<MessageBox>().Command1->click();
+    EXPECT_TRUE(help().isVisible());
+    help().ComClose->click();
+  }
+  // Once the guide is there, the same link shows it.
+  placeGuide(kTestGuide);
+  clickAboutLink();
+  advance(20);
+  EXPECT_TRUE(guide().isVisible());
+  EXPECT_FALSE(messageShown());
+}
+
+TEST_F(NotesTest, AWebAddressGoesToTheDesktopAndAFailureIsShown) {
+  SetAboutAddress("https://example.org/brightwick");
+  placeGuide(kTestGuide);
+  for (bool desktop : {true, false}) {
+    SCOPED_TRACE(desktop ? "the desktop opens it" : "the desktop fails");
+    desktopOpens = desktop;
+    opened.clear();
+    clickAboutLink();
+    EXPECT_EQ(help().HyperLabel->text(), "https://example.org/brightwick");
+    EXPECT_TRUE(opened.empty());
+    advance(20);
+    EXPECT_EQ(opened, std::vector<QUrl>{QUrl("https://example.org/brightwick")});
+    EXPECT_FALSE(FormLoaded<GuideWindow>());
+    EXPECT_EQ(messageShown(), !desktop);
+    if (!desktop) {
+      EXPECT_EQ(Form<MessageBox>().Label1->text(), "The web page\ncould not be opened.");
+      EXPECT_EQ(Form<MessageBox>().parentWidget(), &help());
+      Form<MessageBox>().Command1->click();
+    }
+    EXPECT_EQ(help().cursor().shape(), Qt::ArrowCursor);
+    advance(100);
+    EXPECT_EQ(opened.size(), 1u);
+    help().ComClose->click();
+  }
+}
+
+TEST_F(NotesTest, TheGuideMadeByTheBuildShowsWithItsPictures) {
+#ifndef BW_BUILT_GUIDE_APP_DIR
+  GTEST_SKIP() << "cmark was not found, so the build made no guide";
+#else
+  SetAboutAddress("");
+  s.AppDir = BW_BUILT_GUIDE_APP_DIR;
+  clickAboutLink();
+  advance(20);
+  ASSERT_TRUE(guide().isVisible());
+  EXPECT_EQ(guide().windowTitle(), "Brightwick");
+  EXPECT_TRUE(guide().Browser->toPlainText().startsWith("Brightwick"));
+  const QVariant picture =
+      guide().Browser->document()->resource(QTextDocument::ImageResource, QUrl("docs/menu.png"));
+  EXPECT_FALSE(picture.value<QImage>().isNull() && picture.value<QPixmap>().isNull());
+  // The screenshots are wider than the window: they are scaled to the page, also when the
+  // window is made narrower, so the page never scrolls sideways.
+  for (int width : {guide().width(), 420}) {
+    guide().resize(width, guide().height());
+    advance(0);
+    EXPECT_EQ(guide().Browser->horizontalScrollBar()->maximum(), 0) << width;
+  }
+#endif
+}
+
+// Only http and https addresses reach the desktop's opener; anything else set at build time
+// falls back to the guide beside the program.
+TEST_F(NotesTest, OnlyAWebAddressLeavesTheProgram) {
+  struct Case {
+    const char* address;
+    const char* url;  // null: the guide beside the program
+  };
+  const Case cases[] = {{"", nullptr},
+                        {"https://example.org/brightwick", "https://example.org/brightwick"},
+                        {"  http://example.org  ", "http://example.org"},
+                        {"HTTPS://example.org/", "https://example.org/"},
+                        {"file:///etc/passwd", nullptr},
+                        {"ftp://example.org/", nullptr},
+                        {"javascript:alert(1)", nullptr},
+                        {"example.org", nullptr},
+                        {"http://", nullptr}};
   s.AppDir = "/opt/brightwick/";
-  const QUrl url = AboutUrl();
-  if (url.isLocalFile()) EXPECT_EQ(url.toLocalFile(), "/opt/brightwick/doc/index.html");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    SetAboutAddress(c.address);
+    const QUrl url = AboutUrl();
+    if (c.url) {
+      EXPECT_EQ(url, QUrl(c.url));
+      EXPECT_TRUE(IsWebAddress(url));
+    } else {
+      EXPECT_EQ(url.toLocalFile(), "/opt/brightwick/doc/index.html");
+    }
+  }
 }
 
 // Back, Next, the flags and the menu in any order and as fast as they come: every page is

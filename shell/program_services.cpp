@@ -97,6 +97,9 @@ class SdlSoundPlayer : public SoundPlayer {
     // A machine without sound is asked again now and then, in case a device appears.
     const auto now = std::chrono::steady_clock::now();
     if (m_failedAt && now - *m_failedAt < std::chrono::seconds(30)) return false;
+    // SDL would otherwise take SIGTERM and SIGINT for an event queue nobody reads, and the
+    // program could no longer be ended by a logout or `kill`; the program handles them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) == 0) {
       Mix_AllocateChannels(1);

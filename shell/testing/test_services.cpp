@@ -1,6 +1,27 @@
 #include "shell/testing/test_services.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "shell/testing/manifest_waves.h"
 #include "shell/timer.h"
+
+namespace {
+
+// Whether Sound/ has `name`: the manifest's names compared exactly, as the file system does.
+bool InManifest(std::string_view name) {
+  static const std::vector<std::string_view> sorted = [] {
+    std::vector<std::string_view> names(sound_manifest::kWaveNames.begin(),
+                                        sound_manifest::kWaveNames.end());
+    std::sort(names.begin(), names.end());
+    return names;
+  }();
+  return std::binary_search(sorted.begin(), sorted.end(), name);
+}
+
+}  // namespace
 
 void VirtualClock::arm(Timer& timer, int ms) { m_armed[&timer] = {m_now + ms, m_order++}; }
 
@@ -38,6 +59,9 @@ double ScriptedRandom::next() {
 }
 
 void RecordingPlayer::play(const std::string& name, const std::string&) {
+  // The real player plays nothing for a name Sound/ lacks, so such a wave would go unheard.
+  if (!InManifest(name))
+    ADD_FAILURE() << "plays \"" << name << "\", which is not in the sound manifest";
   played.push_back({name, m_clock.elapsed()});
 }
 

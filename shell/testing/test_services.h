@@ -52,6 +52,8 @@ struct PlayedSound {
   bool operator==(const PlayedSound&) const = default;
 };
 
+// Records each wave with its virtual time; a name that is not in the sound manifest (the
+// case counts) fails the test, since the program would play nothing for it.
 class RecordingPlayer : public SoundPlayer {
  public:
   explicit RecordingPlayer(const VirtualClock& clock) : m_clock(clock) {}
