@@ -29,6 +29,14 @@ class CleanValidator : public QValidator {
   const QLineEdit* m_box;
 };
 
+// Whether a key types something: not an editing key such as Backspace or Delete.
+bool Printable(const QString& typed) {
+  if (typed.isEmpty()) return false;
+  for (QChar c : typed)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+  return true;
+}
+
 }  // namespace
 
 QString CleanTyped(const QString& text, int maxLength) {
@@ -77,6 +85,17 @@ void AnswerBox::keyPressEvent(QKeyEvent* e) {
   const QString typed = e->text();
   const bool plain =
       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (keyFilter && plain && Printable(typed) && !isReadOnly()) {
+    e->accept();
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    // A character outside the basic plane arrives as two halves: no filter takes it.
+    const std::optional<QChar> c = typed.size() == 1 ? keyFilter(typed[0], at == 0) : std::nullopt;
+    if (c)
+      insert(QString(*c));
+    else
+      Beep();
+    return;
+  }
   if (plain && typed.size() == 1 && !isReadOnly()) {
     QChar c = typed[0];
     if (c.unicode() < 128 && c.isLetter()) {

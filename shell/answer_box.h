@@ -8,6 +8,7 @@
 // box asks for that.
 #include <QLineEdit>
 #include <functional>
+#include <optional>
 
 enum class CapitalRule {
   FirstLetter,  // answers and commands: "Take the second on the left"
@@ -26,6 +27,11 @@ class AnswerBox : public QLineEdit {
   // Enter in an empty box beeps instead of calling `onEnter`.
   void setBeepsOnEmptyEnter(bool beep) { m_beepOnEmptyEnter = beep; }
   std::function<void()> onEnter;
+  // A game's own rule for the characters typed into its box, used instead of the capital
+  // rule: given the character and whether it lands at the start of the text, it gives the
+  // character the box takes, or nothing when the box refuses the key with the beep. Keys
+  // that type nothing (Backspace, Delete, the arrows) and Enter never reach it.
+  std::function<std::optional<QChar>(QChar typed, bool atStart)> keyFilter;
 
   // Empties, enables, shows and focuses the box.
   void ready();

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
@@ -95,6 +97,34 @@ TEST_F(KitTest, EnterIsNeverTypedAndBeepsOnAnEmptyBox) {
   key(&box, Qt::Key_Return, "\r");
   EXPECT_EQ(entered, 2) << "a box that does not beep hands an empty Enter on";
   EXPECT_EQ(services.beeper.count, 1);
+}
+
+TEST_F(KitTest, AGamesKeyFilterDecidesWhatIsTypedAndRefusedKeysBeep) {
+  AnswerBox box(window.get(), "Text1", CapitalRule::FirstLetter, 9);
+  std::vector<bool> atStart;
+  // Small letters only, a capital where the text begins; anything else is refused.
+  box.keyFilter = [&](QChar c, bool start) -> std::optional<QChar> {
+    atStart.push_back(start);
+    if (c.unicode() < 'a' || c.unicode() > 'z') return std::nullopt;
+    return start ? c.toUpper() : c;
+  };
+  type(&box, "ma y");
+  EXPECT_EQ(box.text(), "May") << "the filter, not the box's own rule, decides";
+  EXPECT_EQ(services.beeper.count, 1);
+  EXPECT_EQ(atStart, (std::vector<bool>{true, false, false, false}));
+  key(&box, Qt::Key_unknown, QString::fromUtf8("é"));
+  key(&box, Qt::Key_unknown, QString::fromUtf8("😀"));
+  EXPECT_EQ(services.beeper.count, 3);
+  EXPECT_EQ(box.text(), "May");
+  // Editing keys pass the filter by: Backspace still deletes.
+  key(&box, Qt::Key_Backspace, "\b");
+  key(&box, Qt::Key_Delete, QString(QChar(0x7F)));
+  EXPECT_EQ(box.text(), "Ma");
+  EXPECT_EQ(services.beeper.count, 3);
+  // Typing over the whole text lands at its start.
+  box.selectAll();
+  type(&box, "j");
+  EXPECT_EQ(box.text(), "J");
 }
 
 TEST_F(KitTest, ABubbleShowsItsTextAndAClickReplaysIt) {

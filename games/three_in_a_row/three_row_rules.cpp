@@ -250,13 +250,20 @@ Player Opponent(Player player) {
   return Player::None;
 }
 
-Winner CheckWinner(const Board& board) {
+std::optional<WinLine> WinningLine(const Board& board) {
   for (const WinLine& line : WinLines) {
     const Player owner = board[static_cast<std::size_t>(line[0])];
     if (owner != Player::None && board[static_cast<std::size_t>(line[1])] == owner &&
         board[static_cast<std::size_t>(line[2])] == owner)
-      return owner == Player::One ? Winner::PlayerOne : Winner::PlayerTwo;
+      return line;
   }
+  return std::nullopt;
+}
+
+Winner CheckWinner(const Board& board) {
+  if (const std::optional<WinLine> line = WinningLine(board))
+    return board[static_cast<std::size_t>((*line)[0])] == Player::One ? Winner::PlayerOne
+                                                                       : Winner::PlayerTwo;
   const bool full =
       std::none_of(board.begin(), board.end(), [](Player p) { return p == Player::None; });
   return full ? Winner::Draw : Winner::None;

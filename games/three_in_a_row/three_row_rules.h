@@ -57,6 +57,8 @@ enum class Winner { None = 0, PlayerOne = 1, PlayerTwo = 2, Draw = 3 };
 // twelve squares are claimed, else None. In play only the square just claimed can complete a
 // line, so at most one player ever has one; on any other board the first line listed counts.
 Winner CheckWinner(const Board& board);
+// The line that makes the winner of CheckWinner, for the screen to mark.
+std::optional<WinLine> WinningLine(const Board& board);
 
 // --- The statements -----------------------------------------------------------------------
 

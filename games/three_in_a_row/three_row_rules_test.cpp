@@ -174,8 +174,11 @@ const WinnerCase WinnerCases[] = {
 }  // namespace
 
 TEST(ThreeRowWinner, BoardsAndTheirWinners) {
-  for (const WinnerCase& c : WinnerCases)
+  for (const WinnerCase& c : WinnerCases) {
     EXPECT_EQ(CheckWinner(BoardOf(c.squares)), c.winner) << c.squares;
+    const bool won = c.winner == Winner::PlayerOne || c.winner == Winner::PlayerTwo;
+    EXPECT_EQ(WinningLine(BoardOf(c.squares)).has_value(), won) << c.squares;
+  }
 }
 
 TEST(ThreeRowWinner, EveryLineWinsForEitherPlayerOnAnOtherwiseEmptyBoard) {
@@ -184,8 +187,10 @@ TEST(ThreeRowWinner, EveryLineWinsForEitherPlayerOnAnOtherwiseEmptyBoard) {
       Board board{};
       for (int square : line) board[static_cast<std::size_t>(square)] = p;
       EXPECT_EQ(CheckWinner(board), p == Player::One ? Winner::PlayerOne : Winner::PlayerTwo);
+      EXPECT_EQ(WinningLine(board), line);
       board[static_cast<std::size_t>(line[1])] = Opponent(p);
       EXPECT_EQ(CheckWinner(board), Winner::None);
+      EXPECT_EQ(WinningLine(board), std::nullopt);
     }
 }
 
