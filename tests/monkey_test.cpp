@@ -1,8 +1,9 @@
-// A monkey at the keyboard and the mouse: thousands of random but legal user events on every
-// screen and dialog of the real program, with random waits on the virtual clock between
-// them. After each event the program must still be in one piece: one main window in front,
-// nothing of a game still running on a hidden screen. A fixed seed is printed so that a
-// failure replays; BW_MONKEY_SEED and BW_MONKEY_STEPS (events per screen) change the run.
+// A monkey at the keyboard and the mouse: thousands of random but legal user
+// events on every screen and dialog of the real program, with random waits on
+// the virtual clock between them. After each event the program must still be in
+// one piece: one main window in front, nothing of a game still running on a
+// hidden screen. A fixed seed is printed so that a failure replays;
+// BW_MONKEY_SEED and BW_MONKEY_STEPS (events per screen) change the run.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -43,12 +44,31 @@ bool IsMainWindow(const QWidget* w) {
   return qobject_cast<const Menu*>(w) || qobject_cast<const GameScreen*>(w);
 }
 
-const QStringList Texts = {
-    "Turn left", "take the second on the right", "keep straight on", "go back", "apples",
-    "on the table", "the cat is under the chair", "true", "false", "September", "Anna",
-    "twelve", "What is your aunt's name?", "my head hurts", "a teacher", "ÄÖÜ ß", "привет",
-    "左に曲がって", "Żółć", "😀😀", "   ", "12345", "!?.;@", QString(300, 'x'),
-    "line\nbreak\r\nand\ttab"};
+const QStringList Texts = {"Turn left",
+                           "take the second on the right",
+                           "keep straight on",
+                           "go back",
+                           "apples",
+                           "on the table",
+                           "the cat is under the chair",
+                           "true",
+                           "false",
+                           "September",
+                           "Anna",
+                           "twelve",
+                           "What is your aunt's name?",
+                           "my head hurts",
+                           "a teacher",
+                           "ÄÖÜ ß",
+                           "привет",
+                           "左に曲がって",
+                           "Żółć",
+                           "😀😀",
+                           "   ",
+                           "12345",
+                           "!?.;@",
+                           QString(300, 'x'),
+                           "line\nbreak\r\nand\ttab"};
 
 class MonkeyTest : public ScreenTest {
  protected:
@@ -59,7 +79,8 @@ class MonkeyTest : public ScreenTest {
 
   int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
 
-  // The window a learner would be using: a dialog in front, else the main window.
+  // The window a learner would be using: a dialog in front, else the main
+  // window.
   QWidget* front() {
     QWidget* dialog = nullptr;
     QWidget* main = nullptr;
@@ -112,9 +133,10 @@ class MonkeyTest : public ScreenTest {
     if (!window) return;
     std::vector<QWidget*> candidates = controls(window);
     const int kind = pick(100);
-    QWidget* target = candidates.empty()
-                          ? window
-                          : candidates[static_cast<std::size_t>(pick(static_cast<int>(candidates.size())))];
+    QWidget* target =
+        candidates.empty()
+            ? window
+            : candidates[static_cast<std::size_t>(pick(static_cast<int>(candidates.size())))];
     if (kind < 40) {
       const QPointF at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
       mouse(target, QEvent::MouseButtonPress, at);
@@ -130,7 +152,8 @@ class MonkeyTest : public ScreenTest {
       randomKey(focus && focus->isVisible() ? focus : target);
     } else if (kind < 75) {
       if (auto* box = qobject_cast<QLineEdit*>(target)) {
-        QApplication::clipboard()->setText(Texts[pick(static_cast<int>(Texts.size()))].repeated(1 + pick(4)));
+        QApplication::clipboard()->setText(
+            Texts[pick(static_cast<int>(Texts.size()))].repeated(1 + pick(4)));
         box->paste();
       }
     } else if (kind < 78) {
@@ -160,8 +183,8 @@ class MonkeyTest : public ScreenTest {
     ASSERT_EQ(mains, 1) << "step " << step << ": " << mains << " main windows in front";
     for (int g = 1; g <= GameCount; ++g)
       if (ScreenLoaded(g) && !Screen(g).isVisible())
-        ASSERT_FALSE(Screen(g).busy()) << "step " << step << ": game " << g
-                                       << " still runs on its hidden screen";
+        ASSERT_FALSE(Screen(g).busy())
+            << "step " << step << ": game " << g << " still runs on its hidden screen";
   }
 
   const long long seed = EnvNumber("BW_MONKEY_SEED", 20261213);
@@ -175,29 +198,36 @@ TEST_F(MonkeyTest, EveryScreenSurvivesAMonkey) {
   Menu& menu = Form<Menu>();
   menu.show();
   advance(100);
-  const long startKiB = ResidentKiB();
-  for (int game = 1; game <= GameCount; ++game) {
-    SCOPED_TRACE("starting from game " + std::to_string(game) + ", seed " + std::to_string(seed));
-    // Back to the menu, whatever the last screen left open, and into the game.
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && !IsMainWindow(w)) w->hide();
-    for (int g = 1; g <= GameCount; ++g)
-      if (ScreenLoaded(g) && Screen(g).isVisible()) Screen(g).Command8->click();
-    if (!menu.isVisible()) {
+  // Two rounds through the games: the first makes every window and fills Qt's
+  // caches; the second must not need much more memory.
+  long afterFirstRoundKiB = 0;
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) afterFirstRoundKiB = ResidentKiB();
+    for (int game = 1; game <= GameCount; ++game) {
+      SCOPED_TRACE("round " + std::to_string(round + 1) + ", starting from game " +
+                   std::to_string(game) + ", seed " + std::to_string(seed));
+      // Back to the menu, whatever the last screen left open, and into the
+      // game.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !IsMainWindow(w)) w->hide();
       for (int g = 1; g <= GameCount; ++g)
-        if (ScreenLoaded(g)) Screen(g).hide();
-      menu.show();
-    }
-    advance(100);
-    menu.SelectGame[static_cast<std::size_t>(game - 1)]->click();
-    advance(100);
-    for (long long step = 0; step < steps; ++step) {
-      act();
-      checkInvariants(step);
-      if (HasFatalFailure()) return;
+        if (ScreenLoaded(g) && Screen(g).isVisible()) Screen(g).Command8->click();
+      if (!menu.isVisible()) {
+        for (int g = 1; g <= GameCount; ++g)
+          if (ScreenLoaded(g)) Screen(g).hide();
+        menu.show();
+      }
+      advance(100);
+      menu.SelectGame[static_cast<std::size_t>(game - 1)]->click();
+      advance(100);
+      for (long long step = 0; step < steps; ++step) {
+        act();
+        checkInvariants(step);
+        if (HasFatalFailure()) return;
+      }
     }
   }
-  const long grownKiB = ResidentKiB() - startKiB;
-  std::printf("monkey: resident memory grew by %ld KiB\n", grownKiB);
-  EXPECT_LT(grownKiB, 64 * 1024);
+  const long grownKiB = ResidentKiB() - afterFirstRoundKiB;
+  std::printf("monkey: resident memory grew by %ld KiB in the second round\n", grownKiB);
+  EXPECT_LT(grownKiB, 16 * 1024);
 }
