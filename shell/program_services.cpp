@@ -124,6 +124,8 @@ class DesktopBeeper : public Beeper {
 
 }  // namespace
 
+std::unique_ptr<SoundPlayer> MakeDeviceSoundPlayer() { return std::make_unique<SdlSoundPlayer>(); }
+
 void InstallProgramServices() {
   static QtTimerEngine timers;
   static SystemClock clock;

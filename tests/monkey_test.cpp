@@ -4,6 +4,8 @@
 // one piece: one main window in front, nothing of a game still running on a
 // hidden screen. A fixed seed is printed so that a failure replays;
 // BW_MONKEY_SEED and BW_MONKEY_STEPS (events per screen) change the run.
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -23,6 +26,9 @@
 #include "shell/forms.h"
 #include "shell/game_screen.h"
 #include "shell/menu.h"
+#include "shell/program_services.h"
+#include "shell/services.h"
+#include "shell/settings.h"
 #include "shell/testing/screen_test.h"
 
 namespace {
@@ -187,6 +193,45 @@ class MonkeyTest : public ScreenTest {
             << "step " << step << ": game " << g << " still runs on its hidden screen";
   }
 
+  // Plays `rounds` rounds through the games, `steps` events from each game's screen; gives
+  // the growth of resident memory over the last round.
+  long play(int rounds, long long steps) {
+    Menu& menu = Form<Menu>();
+    menu.show();
+    advance(100);
+    long beforeLastRoundKiB = 0;
+    for (int round = 0; round < rounds; ++round) {
+      beforeLastRoundKiB = ResidentKiB();
+      for (int game = 1; game <= GameCount; ++game) {
+        SCOPED_TRACE("round " + std::to_string(round + 1) + ", starting from game " +
+                     std::to_string(game) + ", seed " + std::to_string(seed));
+        backToMenu(menu);
+        menu.SelectGame[static_cast<std::size_t>(game - 1)]->click();
+        advance(100);
+        for (long long step = 0; step < steps; ++step) {
+          act();
+          checkInvariants(step);
+          if (HasFatalFailure()) return 0;
+        }
+      }
+    }
+    return ResidentKiB() - beforeLastRoundKiB;
+  }
+
+  // Back to the menu, whatever the last screen left open.
+  void backToMenu(Menu& menu) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !IsMainWindow(w)) w->hide();
+    for (int g = 1; g <= GameCount; ++g)
+      if (ScreenLoaded(g) && Screen(g).isVisible()) Screen(g).Command8->click();
+    if (!menu.isVisible()) {
+      for (int g = 1; g <= GameCount; ++g)
+        if (ScreenLoaded(g)) Screen(g).hide();
+      menu.show();
+    }
+    advance(100);
+  }
+
   const long long seed = EnvNumber("BW_MONKEY_SEED", 20261213);
   const long long steps = EnvNumber("BW_MONKEY_STEPS", 600);
   std::mt19937 rng;
@@ -195,39 +240,85 @@ class MonkeyTest : public ScreenTest {
 }  // namespace
 
 TEST_F(MonkeyTest, EveryScreenSurvivesAMonkey) {
-  Menu& menu = Form<Menu>();
-  menu.show();
-  advance(100);
-  // Two rounds through the games: the first makes every window and fills Qt's
-  // caches; the second must not need much more memory.
-  long afterFirstRoundKiB = 0;
-  for (int round = 0; round < 2; ++round) {
-    if (round == 1) afterFirstRoundKiB = ResidentKiB();
-    for (int game = 1; game <= GameCount; ++game) {
-      SCOPED_TRACE("round " + std::to_string(round + 1) + ", starting from game " +
-                   std::to_string(game) + ", seed " + std::to_string(seed));
-      // Back to the menu, whatever the last screen left open, and into the
-      // game.
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !IsMainWindow(w)) w->hide();
-      for (int g = 1; g <= GameCount; ++g)
-        if (ScreenLoaded(g) && Screen(g).isVisible()) Screen(g).Command8->click();
-      if (!menu.isVisible()) {
-        for (int g = 1; g <= GameCount; ++g)
-          if (ScreenLoaded(g)) Screen(g).hide();
-        menu.show();
-      }
-      advance(100);
-      menu.SelectGame[static_cast<std::size_t>(game - 1)]->click();
-      advance(100);
-      for (long long step = 0; step < steps; ++step) {
-        act();
-        checkInvariants(step);
-        if (HasFatalFailure()) return;
-      }
-    }
-  }
-  const long grownKiB = ResidentKiB() - afterFirstRoundKiB;
+  // Two rounds through the games: the first makes every window and fills Qt's caches; the
+  // second must not need much more memory.
+  const long grownKiB = play(2, steps);
   std::printf("monkey: resident memory grew by %ld KiB in the second round\n", grownKiB);
   EXPECT_LT(grownKiB, 16 * 1024);
 }
+
+// --- Missing and damaged sounds and pictures ---------------------------------------------
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Damage { Missing, Empty, Truncated, Garbage, Folders };
+
+struct DamageCase {
+  const char* name;
+  Damage damage;
+};
+
+// Makes a Sound/ or Pictures/ folder beside a pretend program at `root`, damaged as asked,
+// with the names of the real folder `real`.
+void MakeFolder(const fs::path& root, const char* folder, const fs::path& real, Damage damage) {
+  if (damage == Damage::Missing) return;
+  const fs::path dir = root / folder;
+  fs::create_directories(dir);
+  if (damage == Damage::Empty) return;
+  std::mt19937 rng(1);
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(real, error)) {
+    const fs::path to = dir / entry.path().filename();
+    if (damage == Damage::Folders) {
+      fs::create_directory(to);
+      continue;
+    }
+    std::ofstream out(to, std::ios::binary);
+    if (damage == Damage::Truncated) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::string head(60, '\0');
+      in.read(head.data(), static_cast<std::streamsize>(head.size()));
+      out.write(head.data(), in.gcount());
+    } else {
+      for (int i = 0; i < 300; ++i) out.put(static_cast<char>(rng()));
+    }
+  }
+}
+
+class DamagedAssetsTest : public MonkeyTest, public ::testing::WithParamInterface<DamageCase> {
+ protected:
+  DamagedAssetsTest()
+      : root(fs::temp_directory_path() / ("brightwick-damaged-" + std::to_string(::getpid()))) {
+    fs::remove_all(root);
+    fs::create_directories(root);
+    MakeFolder(root, "Sound", std::getenv("BW_TEST_SOUND_DIR"), GetParam().damage);
+    MakeFolder(root, "Pictures", std::getenv("BW_TEST_PICTURE_DIR"), GetParam().damage);
+    BuildFolders(s, root.string());
+    device = MakeDeviceSoundPlayer();
+    recording = ::services().sound;
+    ::services().sound = device.get();
+  }
+  ~DamagedAssetsTest() override {
+    ::services().sound = recording;
+    std::error_code error;
+    fs::remove_all(root, error);
+  }
+
+  fs::path root;
+  std::unique_ptr<SoundPlayer> device;
+  SoundPlayer* recording = nullptr;
+};
+
+}  // namespace
+
+TEST_P(DamagedAssetsTest, EveryScreenPlaysOnWithoutItsSoundsAndPictures) { play(1, steps / 4); }
+
+INSTANTIATE_TEST_SUITE_P(Assets, DamagedAssetsTest,
+                         ::testing::Values(DamageCase{"Missing", Damage::Missing},
+                                           DamageCase{"Empty", Damage::Empty},
+                                           DamageCase{"Truncated", Damage::Truncated},
+                                           DamageCase{"Garbage", Damage::Garbage},
+                                           DamageCase{"Folders", Damage::Folders}),
+                         [](const auto& info) { return std::string(info.param.name); });
