@@ -3,13 +3,7 @@
 #include <QButtonGroup>
 #include <QPainter>
 
-#include "shell/modal.h"
 #include "shell/ui.h"
-
-void ClosableDialog::Open(QWidget* over, std::function<void()> then) {
-  Timer1.setEnabled(true);
-  ShowModal(this, over, std::move(then));
-}
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, double left,
                      double top, double width, double height) {

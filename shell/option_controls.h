@@ -9,22 +9,8 @@
 #include <QScrollBar>
 #include <QString>
 #include <array>
-#include <functional>
-
-#include "shell/dialog_window.h"
 
 class QButtonGroup;
-
-// A dialog whose caller goes on only when the dialog closes itself ("OK", "Cancel"); when it
-// disappears together with its windows at the end of the run, nothing more happens.
-class ClosableDialog : public DialogWindow {
-  Q_OBJECT
- public:
-  using DialogWindow::DialogWindow;
-  // Enables Timer1, shows the dialog modally over the window holding `over`, and runs `then`
-  // once the dialog has closed itself.
-  void Open(QWidget* over, std::function<void()> then);
-};
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, double left,
                      double top, double width, double height);

@@ -6,8 +6,6 @@
 #include <QValidator>
 
 #include "shell/forms.h"
-#include "shell/message_box.h"
-#include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
 
@@ -97,7 +95,7 @@ void ColourSwatch::mousePressEvent(QMouseEvent* e) {
   QLabel::mousePressEvent(e);
 }
 
-Options2::Options2() : ClosableDialog("Options2", 6585, 5385) {
+Options2::Options2() : OkCancelDialog("Options2", 6585, 5385) {
   for (int p = 0; p < 2; ++p) {
     QGroupBox* frame = MakeFrame(this, p == 0 ? "Frame1" : "Frame2",
                                  p == 0 ? "Player 1" : "Player 2", 120 + p * 3225, 60, 3105, 3300);
@@ -164,8 +162,7 @@ Options2::Options2() : ClosableDialog("Options2", 6585, 5385) {
   Command1 = MakeButton(this, "Command1", "OK", Teal, 4680, 3720, 1695, 495, 12);
   Command2 = MakeButton(this, "Command2", "Cancel", Teal, 4680, 4320, 1695, 495, 12);
   Command1->setEnabled(false);
-  connect(Command1, &QPushButton::clicked, this, [this] { OkClicked(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  SetButtons(Command1, Command2);
   Timer1.onTick([this] { Prepare(); });
 }
 
@@ -251,25 +248,26 @@ int Options2::TickedSum() const {
   return sum;
 }
 
-void Options2::OkClicked() {
-  if (!Command1->isEnabled()) return;
+QString Options2::Refusal() const {
+  const int game = settings().CurrentGame;
+  if ((game == UkTour || game == ThreeInARow) && TickedSum() == 0)
+    return game == UkTour ? "Cannot switch off all arithmetic!"
+                          : "Cannot switch off all questions!";
+  return {};
+}
+
+void Options2::Accept() {
   Settings& s = settings();
   switch (s.CurrentGame) {
     case MenAtWork:
       s.AccuracyLevel = ChosenLevel == 1 ? 1 : 2;
       break;
     case UkTour:
-    case ThreeInARow: {
-      const int sum = TickedSum();
-      if (sum == 0) {
-        Beep();
-        ShowMessage(this, s.CurrentGame == UkTour ? "Cannot switch off all arithmetic!"
-                                                  : "Cannot switch off all questions!");
-        return;
-      }
-      (s.CurrentGame == UkTour ? s.TourSums : s.ThreeRowTopics) = sum;
+      s.TourSums = TickedSum();
       break;
-    }
+    case ThreeInARow:
+      s.ThreeRowTopics = TickedSum();
+      break;
     default:
       break;
   }
@@ -277,22 +275,6 @@ void Options2::OkClicked() {
   s.Player2Name = ChosenName2.toStdString();
   s.Player1Colour = ChosenColour1;
   s.Player2Colour = ChosenColour2;
-  hide();
-}
-
-void Options2::CancelClicked() { hide(); }
-
-bool Options2::EnterPressed() {
-  if (focusWidget() == Command2)
-    CancelClicked();
-  else
-    OkClicked();
-  return true;
-}
-
-bool Options2::EscapePressed() {
-  CancelClicked();
-  return true;
 }
 
 void OpenOptions2(int game, QWidget* over, std::function<void()> then) {

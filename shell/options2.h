@@ -11,7 +11,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/dialog_window.h"
+#include "shell/ok_cancel_dialog.h"
 #include "shell/option_controls.h"
 
 // A player's name box: at most 25 characters on one line; a letter a to z typed at the start
@@ -43,7 +43,7 @@ class ColourSwatch : public QLabel {
   void mousePressEvent(QMouseEvent* e) override;
 };
 
-class Options2 : public ClosableDialog {
+class Options2 : public OkCancelDialog {
   Q_OBJECT
  public:
   Options2();
@@ -72,12 +72,9 @@ class Options2 : public ClosableDialog {
   void Colour1Clicked(int row);
   void Colour2Clicked(int row);
 
-  void OkClicked();
-  void CancelClicked();
-
  protected:
-  bool EnterPressed() override;
-  bool EscapePressed() override;
+  QString Refusal() const override;
+  void Accept() override;
 
  private:
   void Prepare();
