@@ -1,6 +1,12 @@
-// What every OK/Cancel dialog shares: Enter, Escape, a disabled "OK" and the refusals.
+// What every OK/Cancel dialog shares: Enter, Escape, a disabled "OK" and the refusals, and
+// option buttons and check boxes that count however they were changed.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QElapsedTimer>
+#include <QThread>
 #include <algorithm>
 #include <optional>
+#include <sstream>
 
 #include "shell/game_selecter.h"
 #include "shell/ok_cancel_dialog.h"
@@ -63,13 +69,13 @@ struct DialogCase {
   const char* what;
   int game;
   Opener open;
-  std::function<void(Settings&)> arrange;  // the settings the dialog opens with, if not the defaults
-  Act change;          // a change the learner makes...
-  Read setting;        // ...that "OK" writes into this setting
-  int changed;         // after "OK"
-  int cancelled;       // after "Cancel"
+  std::function<void(Settings&)> arrange;  // settings other than the defaults, if any
+  Act change;                               // a change the learner makes...
+  Read setting;                             // ...that "OK" writes into this setting
+  int changed;                              // after "OK"
+  int cancelled;                            // after "Cancel"
   const char* focused;  // the control holding the focus when Enter or Escape comes
-  Act disableOk;       // leaves "OK" disabled; empty when it never is
+  Act disableOk;        // leaves "OK" disabled; empty when it never is
   std::optional<Refusal> refusal;
 };
 
@@ -126,6 +132,40 @@ const std::vector<DialogCase>& Dialogs() {
   return cases;
 }
 
+// The ways a learner changes an option button or a check box: the mouse, the keyboard, and a
+// screen reader's actions: the toggle, which AT-SPI offers as the control's first action, and
+// the press (an animated click).
+enum class Way { Click, Space, AccessibleToggle, AccessiblePress };
+
+const char* NameOf(Way way) {
+  switch (way) {
+    case Way::Click: return "click";
+    case Way::Space: return "Space";
+    case Way::AccessibleToggle: return "accessible toggle";
+    case Way::AccessiblePress: return "accessible press";
+  }
+  return "";
+}
+
+bool IsOption(const QAbstractButton* b) {
+  return qobject_cast<const QRadioButton*>(b) || qobject_cast<const QCheckBox*>(b);
+}
+
+std::string SettingsText(const Settings& v) {
+  std::ostringstream out;
+  int prepositions = 0;
+  for (std::size_t i = 0; i < v.PrepositionOn.size(); ++i)
+    if (v.PrepositionOn[i]) prepositions |= 1 << i;
+  out << "GameMode " << v.GameMode << ", SchoolBest " << v.SchoolBest << ", AccuracyLevel "
+      << v.AccuracyLevel << ", MinMoves " << v.MinMoves << ", ShopItemCount " << v.ShopItemCount
+      << ", ViewTime " << v.ViewTime << ", ItemsToRemember " << v.ItemsToRemember
+      << ", PrepositionOn " << prepositions << ", MonsterDelay " << v.MonsterDelay
+      << ", TourSums " << v.TourSums << ", ThreeRowTopics " << v.ThreeRowTopics << ", colours "
+      << v.Player1Colour << "/" << v.Player2Colour << ", names " << v.Player1Name << "/"
+      << v.Player2Name;
+  return out.str();
+}
+
 class DialogsTest : public OptionsTest {
  protected:
   // Opens the dialog of `c` afresh, as at the start of a run, with both players named.
@@ -143,6 +183,55 @@ class DialogsTest : public OptionsTest {
     return d;
   }
   int closings = 0;
+
+  // Changes `b` the way `way` does.
+  void change(QAbstractButton* b, Way way) {
+    switch (way) {
+      case Way::Click:
+        b->click();
+        break;
+      case Way::Space:
+        b->setFocus();
+        key(b, Qt::Key_Space, " ");
+        break;
+      case Way::AccessibleToggle:
+      case Way::AccessiblePress: {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(b);
+        QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+        ASSERT_NE(actions, nullptr);
+        const QString action = way == Way::AccessibleToggle
+                                   ? QAccessibleActionInterface::toggleAction()
+                                   : QAccessibleActionInterface::pressAction();
+        if (way == Way::AccessibleToggle)  // what AT-SPI's first action, "activate", runs
+          ASSERT_EQ(actions->actionNames().value(0), action);
+        actions->doAction(action);
+        // A press is an animated click: the button stays down for a moment of real time.
+        QElapsedTimer waited;
+        waited.start();
+        while (b->isDown() && waited.elapsed() < 2000) {
+          QThread::msleep(5);
+          QApplication::processEvents();
+        }
+        EXPECT_FALSE(b->isDown());
+        break;
+      }
+    }
+  }
+
+  // What the dialog shows, and what "OK" then does.
+  std::string outcome(OkCancelDialog& d) {
+    std::ostringstream out;
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+      if (IsOption(b) && b->isVisibleTo(&d))
+        out << b->objectName().toStdString() << (b->isChecked() ? " on" : " off")
+            << (b->isEnabled() ? "" : " disabled") << "; ";
+    out << "OK " << (d.okButton()->isEnabled() ? "enabled" : "disabled");
+    d.okButton()->click();
+    out << ", then the dialog is " << (d.isVisible() ? "open" : "closed");
+    if (messageShowing()) out << " saying " << message().toStdString();
+    out << "; " << SettingsText(s);
+    return out.str();
+  }
 };
 }  // namespace
 
@@ -227,6 +316,38 @@ TEST_F(DialogsTest, EnterEscapeADisabledOkAndRefusalsWorkAlikeInEveryDialog) {
       EXPECT_EQ(c.setting(s), c.changed);
       EXPECT_EQ(services.beeper.count, beeps + 1);
       EXPECT_EQ(closings, 1);
+    }
+  }
+}
+
+// However an option button or check box changes, the dialog takes it as a click: the mode
+// selector enables "OK", the options dialogs remember and write the choice, the two players'
+// colours stay apart.
+TEST_F(DialogsTest, EveryOptionCountsHoweverItWasChanged) {
+  for (const DialogCase& c : Dialogs()) {
+    SCOPED_TRACE(c.what);
+    // The controls a learner can change: shown, enabled, and not a selected option button.
+    std::vector<QString> names;
+    for (QAbstractButton* b : open(c).findChildren<QAbstractButton*>())
+      if (IsOption(b) && b->isVisibleTo(b->window()) && b->isEnabled() &&
+          !(qobject_cast<QRadioButton*>(b) && b->isChecked()))
+        names.push_back(b->objectName());
+    const std::string untouched = outcome(open(c));
+    for (const QString& name : names) {
+      SCOPED_TRACE(name.toStdString());
+      std::string clicked;
+      for (Way way : {Way::Click, Way::Space, Way::AccessibleToggle, Way::AccessiblePress}) {
+        SCOPED_TRACE(NameOf(way));
+        OkCancelDialog& d = open(c);
+        change(d.findChild<QAbstractButton*>(name), way);
+        const std::string result = outcome(d);
+        if (way == Way::Click) {
+          clicked = result;
+          EXPECT_NE(clicked, untouched);
+        } else {
+          EXPECT_EQ(result, clicked);
+        }
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 
 #include "shell/forms.h"
+#include "shell/option_controls.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
 
@@ -25,7 +26,7 @@ GameSelecter::GameSelecter() : OkCancelDialog("GameSelecter", 4095, 2445) {
     b->setAccessibleName(QString(captions[i]).trimmed());
     PlaceTwips(b, 360, tops[i], 3495, 435);
     group->addButton(b, i);
-    connect(b, &QRadioButton::clicked, this, [this, i] { OptionClicked(i); });
+    WhenChecked(b, this, [this, i] { OptionChosen(i); });
     Option1[static_cast<std::size_t>(i)] = b;
   }
   OKButton = MakeButton(this, "OKButton", "OK", Teal, 360, 1800, 1455, 435);
@@ -49,17 +50,23 @@ void GameSelecter::Prepare() {
     Option1[static_cast<std::size_t>(mode)]->setChecked(true);
     ChosenMode = mode;
   }
-  OKButton->setEnabled(Option1[1]->isChecked() || Option1[2]->isChecked() ||
-                       (!third->isHidden() && third->isChecked()));
+  EnableOk();
   if (OKButton->isEnabled())
     OKButton->setFocus();
   else
     Option1[1]->setFocus();
 }
 
-void GameSelecter::OptionClicked(int index) {
+void GameSelecter::OptionChosen(int index) {
   ChosenMode = index;
-  OKButton->setEnabled(true);
+  EnableOk();
+}
+
+// A third option preselected on a screen that hides it leaves "OK" disabled.
+void GameSelecter::EnableOk() {
+  const QRadioButton* third = Option1[3];
+  OKButton->setEnabled(Option1[1]->isChecked() || Option1[2]->isChecked() ||
+                       (!third->isHidden() && third->isChecked()));
 }
 
 void GameSelecter::Accept() {

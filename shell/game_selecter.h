@@ -25,7 +25,9 @@ class GameSelecter : public OkCancelDialog {
 
  private:
   void Prepare();
-  void OptionClicked(int index);
+  void OptionChosen(int index);
+  // "OK" is enabled when a visible option is selected.
+  void EnableOk();
 };
 
 // The third option's caption for game 1..10, or nullptr when the game has none.

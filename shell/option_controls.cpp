@@ -5,6 +5,17 @@
 
 #include "shell/ui.h"
 
+void WhenChecked(QAbstractButton* button, QObject* receiver, std::function<void()> act) {
+  QObject::connect(button, &QAbstractButton::toggled, receiver, [act = std::move(act)](bool on) {
+    if (on) act();
+  });
+}
+
+void WhenTouched(QAbstractButton* button, QObject* receiver, std::function<void()> act) {
+  QObject::connect(button, &QAbstractButton::toggled, receiver, [act] { act(); });
+  QObject::connect(button, &QAbstractButton::clicked, receiver, [act] { act(); });
+}
+
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, double left,
                      double top, double width, double height) {
   auto* f = new QGroupBox(caption, parent);

@@ -9,8 +9,19 @@
 #include <QScrollBar>
 #include <QString>
 #include <array>
+#include <functional>
 
+class QAbstractButton;
 class QButtonGroup;
+class QObject;
+
+// Option buttons and check boxes are followed by their checked state, not by their clicks: a
+// screen reader's toggle action, a key or the program change the state without a click.
+// WhenChecked runs `act` each time `button` becomes checked, however that came about.
+void WhenChecked(QAbstractButton* button, QObject* receiver, std::function<void()> act);
+// WhenTouched runs `act` on each change of `button`'s checked state, and also on a click that
+// changes nothing (on the option button already selected).
+void WhenTouched(QAbstractButton* button, QObject* receiver, std::function<void()> act);
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, double left,
                      double top, double width, double height);

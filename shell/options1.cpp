@@ -17,15 +17,14 @@ Options1::Options1() : OkCancelDialog("Options1", 4455, 3345) {
     auto* b = MakeOption(Frame1, QString("HowMany(%1)").arg(n), QString::number(n),
                          300 + (n - 2) * 930, 360, 705, 375);
     counts->addButton(b, n);
-    connect(b, &QRadioButton::clicked, this, [this, n] { ChosenCount = n; });
+    WhenChecked(b, this, [this, n] { ChosenCount = n; });
     HowMany[static_cast<std::size_t>(n)] = b;
   }
 
   Accuracy = MakeAccuracyFrame(this, "Frame2", "Label1", "Label2", 240, 1095, 3975);
   Frame2 = Accuracy.frame;
   for (int i = 1; i <= 2; ++i)
-    connect(Accuracy.Level[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { ChosenLevel = i; });
+    WhenChecked(Accuracy.Level[static_cast<std::size_t>(i)], this, [this, i] { ChosenLevel = i; });
 
   Label3 = MakeLabel(this, "Label3", "There are no options available in this game.", 240, 960,
                      3975, 855);

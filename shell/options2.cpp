@@ -122,11 +122,11 @@ Options2::Options2() : OkCancelDialog("Options2", 6585, 5385) {
       if (p == 0) {
         Option1[r] = option;
         Label2[r] = swatch;
-        connect(option, &QRadioButton::clicked, this, [this, row] { Colour1Clicked(row); });
+        WhenChecked(option, this, [this, row] { Colour1Chosen(row); });
       } else {
         Option2[r] = option;
         Label3[r] = swatch;
-        connect(option, &QRadioButton::clicked, this, [this, row] { Colour2Clicked(row); });
+        WhenChecked(option, this, [this, row] { Colour2Chosen(row); });
       }
       swatch->onClick = [option] {
         if (option->isEnabled()) option->click();
@@ -135,8 +135,6 @@ Options2::Options2() : OkCancelDialog("Options2", 6585, 5385) {
   }
   Option1[0]->setChecked(true);
   Option2[1]->setChecked(true);
-  Option2[0]->setEnabled(false);
-  Option1[1]->setEnabled(false);
   TextBox[0]->onEnter = [this] { TextBox[1]->setFocus(); };
   TextBox[1]->onEnter = [this] {
     if (Command1->isEnabled())
@@ -148,8 +146,7 @@ Options2::Options2() : OkCancelDialog("Options2", 6585, 5385) {
   Accuracy = MakeAccuracyFrame(this, "Frame3", "Label1", "Label4", 120, 3480, 4335);
   Frame3 = Accuracy.frame;
   for (int i = 1; i <= 2; ++i)
-    connect(Accuracy.Level[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { ChosenLevel = i; });
+    WhenChecked(Accuracy.Level[static_cast<std::size_t>(i)], this, [this, i] { ChosenLevel = i; });
 
   Frame4 = MakeFrame(this, "Frame4", "", 120, 3480, 4335, 1215);
   for (int k = 0; k < 4; ++k) {
@@ -177,16 +174,12 @@ void Options2::SetUpFor(int game) {
   }
 }
 
-void Options2::Colour1Clicked(int row) {
-  row = ClampRow(row);
-  Option1[static_cast<std::size_t>(row)]->setChecked(true);
+void Options2::Colour1Chosen(int row) {
   for (int i = 0; i < 7; ++i) Option2[static_cast<std::size_t>(i)]->setEnabled(i != row);
   ChosenColour1 = row;
 }
 
-void Options2::Colour2Clicked(int row) {
-  row = ClampRow(row);
-  Option2[static_cast<std::size_t>(row)]->setChecked(true);
+void Options2::Colour2Chosen(int row) {
   for (int i = 0; i < 7; ++i) Option1[static_cast<std::size_t>(i)]->setEnabled(i != row);
   ChosenColour2 = row;
 }
@@ -207,8 +200,8 @@ void Options2::Prepare() {
   const int colour1 = ClampRow(s.Player1Colour);
   int colour2 = ClampRow(s.Player2Colour);
   if (colour2 == colour1) colour2 = (colour1 + 1) % 7;
-  Colour1Clicked(colour1);
-  Colour2Clicked(colour2);
+  Option1[static_cast<std::size_t>(colour1)]->setChecked(true);
+  Option2[static_cast<std::size_t>(colour2)]->setChecked(true);
 
   static const char* const topics[4] = {" Months", " Seasons", " Geography", " Weather"};
   static const char* const sums[4] = {" Addition", " Subtraction", " Multiplication",

@@ -68,16 +68,15 @@ class Options2 : public OkCancelDialog {
 
   // What the game's "Options" button does before showing the dialog.
   void SetUpFor(int game);
-  // A click on player 1's or player 2's colour button `row`.
-  void Colour1Clicked(int row);
-  void Colour2Clicked(int row);
-
  protected:
   QString Refusal() const override;
   void Accept() override;
 
  private:
   void Prepare();
+  // Player 1 (or 2) has chosen colour `row`: the other player's button of it is disabled.
+  void Colour1Chosen(int row);
+  void Colour2Chosen(int row);
   void NameChanged();
   void SetChecks(const char* caption, const char* const names[4], int bits);
   int TickedSum() const;

@@ -23,7 +23,7 @@ Options3::Options3() : OkCancelDialog("Options3", 7725, 4260) {
   for (int i = 0; i < 7; ++i) {
     auto* c = MakeCheck(Frame2, QString("Check1(%1)").arg(i), Captions[static_cast<std::size_t>(i)],
                         240, 345 + i * 420, 2535, 375);
-    connect(c, &QCheckBox::clicked, this, [this] { OptionsChanged = true; });
+    WhenTouched(c, this, [this] { OptionsChanged = true; });
     Check1[static_cast<std::size_t>(i)] = c;
   }
 
@@ -33,10 +33,8 @@ Options3::Options3() : OkCancelDialog("Options3", 7725, 4260) {
     auto* b = MakeOption(Frame1, QString("HowMany(%1)").arg(n), QString::number(n),
                          360 + (n - 3) * 1380, 360, 795, 375);
     counts->addButton(b, n);
-    connect(b, &QRadioButton::clicked, this, [this, n] {
-      OptionsChanged = true;
-      ChosenCount = n;
-    });
+    WhenChecked(b, this, [this, n] { ChosenCount = n; });
+    WhenTouched(b, this, [this] { OptionsChanged = true; });
     HowMany[static_cast<std::size_t>(n)] = b;
   }
 
@@ -50,11 +48,11 @@ Options3::Options3() : OkCancelDialog("Options3", 7725, 4260) {
   Accuracy = MakeAccuracyFrame(this, "Frame4", "Label1", "Label2", 3240, 2160, 4335);
   Frame4 = Accuracy.frame;
   Accuracy.setExamples("on teh tabel", "on the table");
-  for (int i = 1; i <= 2; ++i)
-    connect(Accuracy.Level[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
-      OptionsChanged = true;
-      ChosenLevel = i;
-    });
+  for (int i = 1; i <= 2; ++i) {
+    QRadioButton* level = Accuracy.Level[static_cast<std::size_t>(i)];
+    WhenChecked(level, this, [this, i] { ChosenLevel = i; });
+    WhenTouched(level, this, [this] { OptionsChanged = true; });
+  }
 
   OKButton = MakeButton(this, "OKButton", "OK", Teal, 3840, 3600, 1455, 435, 12);
   CancelButton = MakeButton(this, "CancelButton", "Cancel", Teal, 5760, 3600, 1455, 435, 12);

@@ -31,7 +31,7 @@ Options4::Options4() : OkCancelDialog("Options4", 4200, 3300) {
   Frame2 = Accuracy.frame;
   Accuracy.setExamples("sholder", "shoulder");
   for (QRadioButton* level : {Accuracy.Level[1], Accuracy.Level[2]})
-    connect(level, &QRadioButton::clicked, this, [this] { OptionsChanged = true; });
+    WhenTouched(level, this, [this] { OptionsChanged = true; });
 
   OKButton = MakeButton(this, "OKButton", "OK", Teal, 480, 2700, 1455, 435, 12);
   CancelButton = MakeButton(this, "CancelButton", "Cancel", Teal, 2265, 2700, 1455, 435, 12);
