@@ -305,7 +305,9 @@ TEST_F(NotesTest, TheLinkOpensTheUserGuideOnceItsTimerFires) {
 TEST_F(NotesTest, TheDefaultAddressIsTheGuideBesideTheProgram) {
   s.AppDir = "/opt/brightwick/";
   const QUrl url = AboutUrl();
-  if (url.isLocalFile()) EXPECT_EQ(url.toLocalFile(), "/opt/brightwick/doc/index.html");
+  if (url.isLocalFile()) {
+    EXPECT_EQ(url.toLocalFile(), "/opt/brightwick/doc/index.html");
+  }
 }
 
 // Back, Next, the flags and the menu in any order and as fast as they come: every page is

@@ -202,8 +202,9 @@ class DialogsTest : public OptionsTest {
         const QString action = way == Way::AccessibleToggle
                                    ? QAccessibleActionInterface::toggleAction()
                                    : QAccessibleActionInterface::pressAction();
-        if (way == Way::AccessibleToggle)  // what AT-SPI's first action, "activate", runs
+        if (way == Way::AccessibleToggle) {  // what AT-SPI's first action, "activate", runs
           ASSERT_EQ(actions->actionNames().value(0), action);
+        }
         actions->doAction(action);
         // A press is an animated click: the button stays down for a moment of real time.
         QElapsedTimer waited;

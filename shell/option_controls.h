@@ -11,10 +11,6 @@
 #include <array>
 #include <functional>
 
-class QAbstractButton;
-class QButtonGroup;
-class QObject;
-
 // Option buttons and check boxes are followed by their checked state, not by their clicks: a
 // screen reader's toggle action, a key or the program change the state without a click.
 // WhenChecked runs `act` each time `button` becomes checked, however that came about.
@@ -58,7 +54,6 @@ struct AccuracyFrame {
   QGroupBox* frame = nullptr;
   std::array<QRadioButton*, 3> Level{};  // [1], [2]; [0] unused
   std::array<QLabel*, 3> example{};      // beside Level(1), Level(2)
-  QButtonGroup* group = nullptr;
 
   // Puts the two examples beside the buttons (and into their descriptions).
   void setExamples(const QString& level1, const QString& level2);

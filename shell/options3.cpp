@@ -16,8 +16,6 @@ constexpr std::array<int, 7> Flags = {1, 2, 3, 5, 4, 6, 7};
 constexpr int MinViewTime = 6000, MaxViewTime = 24000;
 }  // namespace
 
-int Options3::FlagOfBox(int box) { return Flags.at(static_cast<std::size_t>(box)); }
-
 Options3::Options3() : OkCancelDialog("Options3", 7725, 4260) {
   Frame2 = MakeFrame(this, "Frame2", "Prepositions to be used", 120, 60, 2895, 3360);
   for (int i = 0; i < 7; ++i) {

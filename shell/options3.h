@@ -34,9 +34,6 @@ class Options3 : public OkCancelDialog {
   int ChosenLevel = 2;
   bool OptionsChanged = false;
 
-  // The PrepositionOn flag (1..7) that check box `box` (0..6) stands for.
-  static int FlagOfBox(int box);
-
  protected:
   QString Refusal() const override;
   void Accept() override;
