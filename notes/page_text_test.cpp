@@ -232,10 +232,11 @@ TEST_F(PageTextTest, TranslationsKeepTheQuotedNamesAndTheEndings) {
       EXPECT_TRUE(lines.mid(2).contains("")) << language << " page " << page << " has one paragraph";
       EXPECT_FALSE(lines.last().isEmpty()) << language << " page " << page;
       EXPECT_FALSE(text.contains("Continued")) << language << " page " << page;
-      if (auto it = quoted.find(page); it != quoted.end())
+      if (auto it = quoted.find(page); it != quoted.end()) {
         for (const char* name : it->second)
           EXPECT_TRUE(text.contains(QString::fromUtf8(name)))
               << language << " page " << page << " lacks " << name;
+      }
     }
     EXPECT_EQ(notes::BuildPage(language, 0).last(), endings[language]) << language;
   }

@@ -24,12 +24,15 @@ class AccessibilityTest : public ScreenTest {
       if (b->isHidden()) continue;
       SCOPED_TRACE(b->objectName().toStdString());
       EXPECT_FALSE(b->accessibleName().isEmpty());
-      if (!b->text().isEmpty())
+      if (!b->text().isEmpty()) {
         EXPECT_EQ(b->accessibleName().toStdString(), b->text().trimmed().toStdString());
+      }
     }
-    for (auto* f : window->findChildren<QGroupBox*>())
-      if (!f->isHidden() && !f->title().isEmpty())
+    for (auto* f : window->findChildren<QGroupBox*>()) {
+      if (!f->isHidden() && !f->title().isEmpty()) {
         EXPECT_EQ(f->accessibleName().toStdString(), f->title().trimmed().toStdString());
+      }
+    }
   }
 };
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "shell/modal.h"
 #include "shell/ui.h"
 
 DialogWindow::DialogWindow(const char* formName, double widthTwips, double heightTwips)
@@ -35,4 +36,9 @@ void DialogWindow::keyPressEvent(QKeyEvent* e) {
     e->accept();
   else
     QWidget::keyPressEvent(e);
+}
+
+void ClosableDialog::Open(QWidget* over, std::function<void()> then) {
+  Timer1.setEnabled(true);
+  ShowModal(this, over, std::move(then));
 }

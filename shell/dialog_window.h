@@ -3,6 +3,7 @@
 // grey, not in the task bar, sized in twips; a 20 ms `Timer1` that the opener enables just
 // before showing the dialog modally (ShowModal) and that loads the dialog's state.
 #include <QWidget>
+#include <functional>
 
 #include "shell/timer.h"
 
@@ -19,4 +20,15 @@ class DialogWindow : public QWidget {
   // Enter and Escape anywhere in the dialog; return true when handled.
   virtual bool EnterPressed() { return false; }
   virtual bool EscapePressed() { return false; }
+};
+
+// A dialog whose caller goes on only when the dialog closes itself ("OK", "Cancel"); when it
+// disappears together with its windows at the end of the run, nothing more happens.
+class ClosableDialog : public DialogWindow {
+  Q_OBJECT
+ public:
+  using DialogWindow::DialogWindow;
+  // Enables Timer1, shows the dialog modally over the window holding `over`, and runs `then`
+  // once the dialog has closed itself.
+  void Open(QWidget* over, std::function<void()> then);
 };

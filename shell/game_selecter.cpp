@@ -3,7 +3,7 @@
 #include <QButtonGroup>
 
 #include "shell/forms.h"
-#include "shell/modal.h"
+#include "shell/option_controls.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
 
@@ -15,7 +15,7 @@ const char* ThirdOptionCaption(int game) {
   return game >= 1 && game <= 10 ? captions[static_cast<std::size_t>(game)] : nullptr;
 }
 
-GameSelecter::GameSelecter() : DialogWindow("GameSelecter", 4095, 2445) {
+GameSelecter::GameSelecter() : OkCancelDialog("GameSelecter", 4095, 2445) {
   setFont(VbFont("Comic Sans MS", 14.25));
   auto* group = new QButtonGroup(this);
   const char* captions[] = {"", " Play the easy game", " Play the harder game", ""};
@@ -26,14 +26,13 @@ GameSelecter::GameSelecter() : DialogWindow("GameSelecter", 4095, 2445) {
     b->setAccessibleName(QString(captions[i]).trimmed());
     PlaceTwips(b, 360, tops[i], 3495, 435);
     group->addButton(b, i);
-    connect(b, &QRadioButton::clicked, this, [this, i] { OptionClicked(i); });
+    WhenChecked(b, this, [this, i] { OptionChosen(i); });
     Option1[static_cast<std::size_t>(i)] = b;
   }
   OKButton = MakeButton(this, "OKButton", "OK", Teal, 360, 1800, 1455, 435);
   CancelButton = MakeButton(this, "CancelButton", "Cancel", Teal, 2280, 1800, 1455, 435);
   OKButton->setEnabled(false);
-  connect(OKButton, &QPushButton::clicked, this, [this] { OkClicked(); });
-  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  SetButtons(OKButton, CancelButton);
   Timer1.onTick([this] { Prepare(); });
 }
 
@@ -51,48 +50,34 @@ void GameSelecter::Prepare() {
     Option1[static_cast<std::size_t>(mode)]->setChecked(true);
     ChosenMode = mode;
   }
-  OKButton->setEnabled(Option1[1]->isChecked() || Option1[2]->isChecked() ||
-                       (!third->isHidden() && third->isChecked()));
+  EnableOk();
   if (OKButton->isEnabled())
     OKButton->setFocus();
   else
     Option1[1]->setFocus();
 }
 
-void GameSelecter::OptionClicked(int index) {
+void GameSelecter::OptionChosen(int index) {
   ChosenMode = index;
-  OKButton->setEnabled(true);
+  EnableOk();
 }
 
-void GameSelecter::OkClicked() {
-  if (!OKButton->isEnabled() || ChosenMode < 1) return;
+// A third option preselected on a screen that hides it leaves "OK" disabled.
+void GameSelecter::EnableOk() {
+  const QRadioButton* third = Option1[3];
+  OKButton->setEnabled(Option1[1]->isChecked() || Option1[2]->isChecked() ||
+                       (!third->isHidden() && third->isChecked()));
+}
+
+void GameSelecter::Accept() {
   Settings& s = settings();
   if ((s.GameMode == 1 && ChosenMode == 2) || (s.GameMode == 2 && ChosenMode == 1))
     s.SchoolBest = -1;
   s.GameMode = ChosenMode;
-  hide();
 }
 
-void GameSelecter::CancelClicked() {
-  settings().GameMode = 0;
-  hide();
-}
-
-bool GameSelecter::EnterPressed() {
-  if (focusWidget() == CancelButton)
-    CancelClicked();
-  else if (OKButton->isEnabled())
-    OkClicked();
-  return true;
-}
-
-bool GameSelecter::EscapePressed() {
-  CancelClicked();
-  return true;
-}
+void GameSelecter::Reject() { settings().GameMode = 0; }
 
 void ChooseMode(QWidget* owner, std::function<void()> then) {
-  GameSelecter& selecter = Form<GameSelecter>();
-  selecter.Timer1.setEnabled(true);
-  ShowModal(&selecter, owner, std::move(then));
+  Form<GameSelecter>().Open(owner, std::move(then));
 }

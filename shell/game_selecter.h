@@ -6,9 +6,9 @@
 #include <array>
 #include <functional>
 
-#include "shell/dialog_window.h"
+#include "shell/ok_cancel_dialog.h"
 
-class GameSelecter : public DialogWindow {
+class GameSelecter : public OkCancelDialog {
   Q_OBJECT
  public:
   GameSelecter();
@@ -19,16 +19,15 @@ class GameSelecter : public DialogWindow {
   QPushButton* CancelButton;
   int ChosenMode = 0;
 
-  void OkClicked();
-  void CancelClicked();
-
  protected:
-  bool EnterPressed() override;
-  bool EscapePressed() override;
+  void Accept() override;
+  void Reject() override;
 
  private:
   void Prepare();
-  void OptionClicked(int index);
+  void OptionChosen(int index);
+  // "OK" is enabled when a visible option is selected.
+  void EnableOk();
 };
 
 // The third option's caption for game 1..10, or nullptr when the game has none.

@@ -127,40 +127,6 @@ TEST_F(SelecterTest, CancelClearsTheModeKeepsTheSelectionAndStartsNothing) {
   EXPECT_TRUE(dlg().OKButton->isEnabled());
 }
 
-TEST_F(SelecterTest, EnterActsAsOkWhenEnabledAndEscapeAsCancel) {
-  RecordingScreen& screen = open(4);
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(&dlg(), &enter);
-  EXPECT_TRUE(dlg().isVisible());  // nothing selected yet
-  dlg().Option1[1]->click();
-  QApplication::sendEvent(&dlg(), &enter);
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(screen.started, std::vector<int>{1});
-  open(4);
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(&dlg(), &escape);
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(s.GameMode, 0);
-}
-
-// Keys reach the focused control first, as they do on the desktop.
-TEST_F(SelecterTest, EnterPressesTheFocusedButtonSoCancelNeverStartsAGame) {
-  RecordingScreen& screen = open(4);
-  dlg().Option1[1]->click();
-  dlg().CancelButton->setFocus();
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(dlg().CancelButton, &enter);
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(s.GameMode, 0);
-  EXPECT_TRUE(screen.started.empty());
-
-  open(4);  // the easy game preselected, OK focused
-  dlg().OKButton->setFocus();
-  QApplication::sendEvent(dlg().OKButton, &enter);
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(screen.started, std::vector<int>{1});
-}
-
 TEST_F(SelecterTest, EnterOnTheFocusedStartButtonOpensTheSelector) {
   s.CurrentGame = 2;
   auto& screen = static_cast<RecordingScreen&>(Screen(2));

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/option_controls.h"
+#include "shell/dialog_window.h"
 
 class MessageBox : public ClosableDialog {
   Q_OBJECT

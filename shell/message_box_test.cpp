@@ -84,8 +84,9 @@ TEST_F(MessageBoxTest, EveryControlOfTheDialogsIsReachableAndNamedByItsCaption) 
             tabbable = tabbable || (other->isChecked() && (other->focusPolicy() & Qt::TabFocus));
         EXPECT_TRUE(tabbable) << c.game << " " << name.toStdString();
         EXPECT_FALSE(w->accessibleName().isEmpty()) << c.game << " " << name.toStdString();
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
           EXPECT_EQ(w->accessibleName(), b->text().trimmed()) << name.toStdString();
+        }
       }
     }
     EXPECT_GE(controls, 5) << c.game;

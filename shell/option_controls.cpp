@@ -3,12 +3,17 @@
 #include <QButtonGroup>
 #include <QPainter>
 
-#include "shell/modal.h"
 #include "shell/ui.h"
 
-void ClosableDialog::Open(QWidget* over, std::function<void()> then) {
-  Timer1.setEnabled(true);
-  ShowModal(this, over, std::move(then));
+void WhenChecked(QAbstractButton* button, QObject* receiver, std::function<void()> act) {
+  QObject::connect(button, &QAbstractButton::toggled, receiver, [act = std::move(act)](bool on) {
+    if (on) act();
+  });
+}
+
+void WhenTouched(QAbstractButton* button, QObject* receiver, std::function<void()> act) {
+  QObject::connect(button, &QAbstractButton::toggled, receiver, [act] { act(); });
+  QObject::connect(button, &QAbstractButton::clicked, receiver, [act] { act(); });
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, double left,
@@ -118,13 +123,13 @@ AccuracyFrame MakeAccuracyFrame(QWidget* parent, const char* frameName, const ch
                                 double width) {
   AccuracyFrame a;
   a.frame = MakeFrame(parent, frameName, "Accuracy level (harder game)", left, top, width, 1215);
-  a.group = new QButtonGroup(a.frame);
+  auto* group = new QButtonGroup(a.frame);
   const char* names[] = {"", example1Name, example2Name};
   for (int i = 1; i <= 2; ++i) {
     const double rowTop = 360 + (i - 1) * 420;
     auto* b = MakeOption(a.frame, QString("Level(%1)").arg(i), QString("Level %1 e.g.").arg(i),
                          180, rowTop, 1815, 375);
-    a.group->addButton(b, i);
+    group->addButton(b, i);
     a.Level[static_cast<std::size_t>(i)] = b;
     a.example[static_cast<std::size_t>(i)] = MakeLabel(a.frame, names[i], "", 2040, rowTop,
                                                         width - 2160, 375);

@@ -11,20 +11,13 @@
 #include <array>
 #include <functional>
 
-#include "shell/dialog_window.h"
-
-class QButtonGroup;
-
-// A dialog whose caller goes on only when the dialog closes itself ("OK", "Cancel"); when it
-// disappears together with its windows at the end of the run, nothing more happens.
-class ClosableDialog : public DialogWindow {
-  Q_OBJECT
- public:
-  using DialogWindow::DialogWindow;
-  // Enables Timer1, shows the dialog modally over the window holding `over`, and runs `then`
-  // once the dialog has closed itself.
-  void Open(QWidget* over, std::function<void()> then);
-};
+// Option buttons and check boxes are followed by their checked state, not by their clicks: a
+// screen reader's toggle action, a key or the program change the state without a click.
+// WhenChecked runs `act` each time `button` becomes checked, however that came about.
+void WhenChecked(QAbstractButton* button, QObject* receiver, std::function<void()> act);
+// WhenTouched runs `act` on each change of `button`'s checked state, and also on a click that
+// changes nothing (on the option button already selected).
+void WhenTouched(QAbstractButton* button, QObject* receiver, std::function<void()> act);
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, double left,
                      double top, double width, double height);
@@ -61,7 +54,6 @@ struct AccuracyFrame {
   QGroupBox* frame = nullptr;
   std::array<QRadioButton*, 3> Level{};  // [1], [2]; [0] unused
   std::array<QLabel*, 3> example{};      // beside Level(1), Level(2)
-  QButtonGroup* group = nullptr;
 
   // Puts the two examples beside the buttons (and into their descriptions).
   void setExamples(const QString& level1, const QString& level2);

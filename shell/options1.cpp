@@ -10,22 +10,21 @@ namespace {
 constexpr int InTown = 1, AtTheShops = 4;
 }
 
-Options1::Options1() : ClosableDialog("Options1", 4455, 3345) {
+Options1::Options1() : OkCancelDialog("Options1", 4455, 3345) {
   Frame1 = MakeFrame(this, "Frame1", "Minimum number of moves", 240, 120, 3975, 855);
   auto* counts = new QButtonGroup(this);
   for (int n = 2; n <= 5; ++n) {
     auto* b = MakeOption(Frame1, QString("HowMany(%1)").arg(n), QString::number(n),
                          300 + (n - 2) * 930, 360, 705, 375);
     counts->addButton(b, n);
-    connect(b, &QRadioButton::clicked, this, [this, n] { ChosenCount = n; });
+    WhenChecked(b, this, [this, n] { ChosenCount = n; });
     HowMany[static_cast<std::size_t>(n)] = b;
   }
 
   Accuracy = MakeAccuracyFrame(this, "Frame2", "Label1", "Label2", 240, 1095, 3975);
   Frame2 = Accuracy.frame;
   for (int i = 1; i <= 2; ++i)
-    connect(Accuracy.Level[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { ChosenLevel = i; });
+    WhenChecked(Accuracy.Level[static_cast<std::size_t>(i)], this, [this, i] { ChosenLevel = i; });
 
   Label3 = MakeLabel(this, "Label3", "There are no options available in this game.", 240, 960,
                      3975, 855);
@@ -35,8 +34,7 @@ Options1::Options1() : ClosableDialog("Options1", 4455, 3345) {
 
   OKButton = MakeButton(this, "OKButton", "OK", Teal, 480, 2580, 1455, 435, 12);
   CancelButton = MakeButton(this, "CancelButton", "Cancel", Teal, 2520, 2580, 1455, 435, 12);
-  connect(OKButton, &QPushButton::clicked, this, [this] { OkClicked(); });
-  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  SetButtons(OKButton, CancelButton);
   Timer1.onTick([this] { Prepare(); });
 }
 
@@ -79,28 +77,12 @@ void Options1::Prepare() {
     OKButton->setFocus();
 }
 
-void Options1::OkClicked() {
+void Options1::Accept() {
   Settings& s = settings();
   s.AccuracyLevel = ChosenLevel == 1 ? 1 : 2;
   if (s.CurrentGame == InTown && ChosenCount >= 2 && ChosenCount <= 5) s.MinMoves = ChosenCount;
   if (s.CurrentGame == AtTheShops && ChosenCount >= 3 && ChosenCount <= 5)
     s.ShopItemCount = ChosenCount;
-  hide();
-}
-
-void Options1::CancelClicked() { hide(); }
-
-bool Options1::EnterPressed() {
-  if (focusWidget() == CancelButton)
-    CancelClicked();
-  else
-    OkClicked();
-  return true;
-}
-
-bool Options1::EscapePressed() {
-  CancelClicked();
-  return true;
 }
 
 void OpenOptions1(int game, QWidget* over, std::function<void()> then) {

@@ -8,10 +8,10 @@
 #include <array>
 #include <functional>
 
-#include "shell/dialog_window.h"
+#include "shell/ok_cancel_dialog.h"
 #include "shell/option_controls.h"
 
-class Options1 : public ClosableDialog {
+class Options1 : public OkCancelDialog {
   Q_OBJECT
  public:
   Options1();
@@ -32,12 +32,8 @@ class Options1 : public ClosableDialog {
   // Selects HowMany(n) as a click on it would.
   void SelectCount(int n);
 
-  void OkClicked();
-  void CancelClicked();
-
  protected:
-  bool EnterPressed() override;
-  bool EscapePressed() override;
+  void Accept() override;
 
  private:
   void Prepare();

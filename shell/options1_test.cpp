@@ -107,25 +107,6 @@ TEST_F(Options1Test, CancelWritesNothing) {
   EXPECT_EQ(town.optionsClosed, 1);
 }
 
-TEST_F(Options1Test, EnterActsAsOkAndEscapeAsCancel) {
-  options(1);
-  howMany(3)->click();
-  escape(howMany(3));
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(s.MinMoves, 5);
-  options(1);
-  howMany(3)->click();
-  enter(howMany(3));
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(s.MinMoves, 3);
-  options(1);
-  howMany(4)->click();
-  dlg().CancelButton->setFocus();
-  enter(dlg().CancelButton);  // Enter on "Cancel" cancels
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(s.MinMoves, 3);
-}
-
 TEST_F(Options1Test, TheDialogIsWindowModalOverTheScreen) {
   OptionsScreen& town = options(1);
   EXPECT_EQ(dlg().windowModality(), Qt::WindowModal);

@@ -6,8 +6,6 @@
 #include <QValidator>
 
 #include "shell/forms.h"
-#include "shell/message_box.h"
-#include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
 
@@ -97,7 +95,7 @@ void ColourSwatch::mousePressEvent(QMouseEvent* e) {
   QLabel::mousePressEvent(e);
 }
 
-Options2::Options2() : ClosableDialog("Options2", 6585, 5385) {
+Options2::Options2() : OkCancelDialog("Options2", 6585, 5385) {
   for (int p = 0; p < 2; ++p) {
     QGroupBox* frame = MakeFrame(this, p == 0 ? "Frame1" : "Frame2",
                                  p == 0 ? "Player 1" : "Player 2", 120 + p * 3225, 60, 3105, 3300);
@@ -124,11 +122,11 @@ Options2::Options2() : ClosableDialog("Options2", 6585, 5385) {
       if (p == 0) {
         Option1[r] = option;
         Label2[r] = swatch;
-        connect(option, &QRadioButton::clicked, this, [this, row] { Colour1Clicked(row); });
+        WhenChecked(option, this, [this, row] { Colour1Chosen(row); });
       } else {
         Option2[r] = option;
         Label3[r] = swatch;
-        connect(option, &QRadioButton::clicked, this, [this, row] { Colour2Clicked(row); });
+        WhenChecked(option, this, [this, row] { Colour2Chosen(row); });
       }
       swatch->onClick = [option] {
         if (option->isEnabled()) option->click();
@@ -137,8 +135,6 @@ Options2::Options2() : ClosableDialog("Options2", 6585, 5385) {
   }
   Option1[0]->setChecked(true);
   Option2[1]->setChecked(true);
-  Option2[0]->setEnabled(false);
-  Option1[1]->setEnabled(false);
   TextBox[0]->onEnter = [this] { TextBox[1]->setFocus(); };
   TextBox[1]->onEnter = [this] {
     if (Command1->isEnabled())
@@ -150,8 +146,7 @@ Options2::Options2() : ClosableDialog("Options2", 6585, 5385) {
   Accuracy = MakeAccuracyFrame(this, "Frame3", "Label1", "Label4", 120, 3480, 4335);
   Frame3 = Accuracy.frame;
   for (int i = 1; i <= 2; ++i)
-    connect(Accuracy.Level[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { ChosenLevel = i; });
+    WhenChecked(Accuracy.Level[static_cast<std::size_t>(i)], this, [this, i] { ChosenLevel = i; });
 
   Frame4 = MakeFrame(this, "Frame4", "", 120, 3480, 4335, 1215);
   for (int k = 0; k < 4; ++k) {
@@ -164,8 +159,7 @@ Options2::Options2() : ClosableDialog("Options2", 6585, 5385) {
   Command1 = MakeButton(this, "Command1", "OK", Teal, 4680, 3720, 1695, 495, 12);
   Command2 = MakeButton(this, "Command2", "Cancel", Teal, 4680, 4320, 1695, 495, 12);
   Command1->setEnabled(false);
-  connect(Command1, &QPushButton::clicked, this, [this] { OkClicked(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  SetButtons(Command1, Command2);
   Timer1.onTick([this] { Prepare(); });
 }
 
@@ -180,16 +174,12 @@ void Options2::SetUpFor(int game) {
   }
 }
 
-void Options2::Colour1Clicked(int row) {
-  row = ClampRow(row);
-  Option1[static_cast<std::size_t>(row)]->setChecked(true);
+void Options2::Colour1Chosen(int row) {
   for (int i = 0; i < 7; ++i) Option2[static_cast<std::size_t>(i)]->setEnabled(i != row);
   ChosenColour1 = row;
 }
 
-void Options2::Colour2Clicked(int row) {
-  row = ClampRow(row);
-  Option2[static_cast<std::size_t>(row)]->setChecked(true);
+void Options2::Colour2Chosen(int row) {
   for (int i = 0; i < 7; ++i) Option1[static_cast<std::size_t>(i)]->setEnabled(i != row);
   ChosenColour2 = row;
 }
@@ -210,8 +200,8 @@ void Options2::Prepare() {
   const int colour1 = ClampRow(s.Player1Colour);
   int colour2 = ClampRow(s.Player2Colour);
   if (colour2 == colour1) colour2 = (colour1 + 1) % 7;
-  Colour1Clicked(colour1);
-  Colour2Clicked(colour2);
+  Option1[static_cast<std::size_t>(colour1)]->setChecked(true);
+  Option2[static_cast<std::size_t>(colour2)]->setChecked(true);
 
   static const char* const topics[4] = {" Months", " Seasons", " Geography", " Weather"};
   static const char* const sums[4] = {" Addition", " Subtraction", " Multiplication",
@@ -251,25 +241,26 @@ int Options2::TickedSum() const {
   return sum;
 }
 
-void Options2::OkClicked() {
-  if (!Command1->isEnabled()) return;
+QString Options2::Refusal() const {
+  const int game = settings().CurrentGame;
+  if ((game == UkTour || game == ThreeInARow) && TickedSum() == 0)
+    return game == UkTour ? "Cannot switch off all arithmetic!"
+                          : "Cannot switch off all questions!";
+  return {};
+}
+
+void Options2::Accept() {
   Settings& s = settings();
   switch (s.CurrentGame) {
     case MenAtWork:
       s.AccuracyLevel = ChosenLevel == 1 ? 1 : 2;
       break;
     case UkTour:
-    case ThreeInARow: {
-      const int sum = TickedSum();
-      if (sum == 0) {
-        Beep();
-        ShowMessage(this, s.CurrentGame == UkTour ? "Cannot switch off all arithmetic!"
-                                                  : "Cannot switch off all questions!");
-        return;
-      }
-      (s.CurrentGame == UkTour ? s.TourSums : s.ThreeRowTopics) = sum;
+      s.TourSums = TickedSum();
       break;
-    }
+    case ThreeInARow:
+      s.ThreeRowTopics = TickedSum();
+      break;
     default:
       break;
   }
@@ -277,22 +268,6 @@ void Options2::OkClicked() {
   s.Player2Name = ChosenName2.toStdString();
   s.Player1Colour = ChosenColour1;
   s.Player2Colour = ChosenColour2;
-  hide();
-}
-
-void Options2::CancelClicked() { hide(); }
-
-bool Options2::EnterPressed() {
-  if (focusWidget() == Command2)
-    CancelClicked();
-  else
-    OkClicked();
-  return true;
-}
-
-bool Options2::EscapePressed() {
-  CancelClicked();
-  return true;
 }
 
 void OpenOptions2(int game, QWidget* over, std::function<void()> then) {

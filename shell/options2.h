@@ -11,7 +11,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/dialog_window.h"
+#include "shell/ok_cancel_dialog.h"
 #include "shell/option_controls.h"
 
 // A player's name box: at most 25 characters on one line; a letter a to z typed at the start
@@ -43,7 +43,7 @@ class ColourSwatch : public QLabel {
   void mousePressEvent(QMouseEvent* e) override;
 };
 
-class Options2 : public ClosableDialog {
+class Options2 : public OkCancelDialog {
   Q_OBJECT
  public:
   Options2();
@@ -68,19 +68,15 @@ class Options2 : public ClosableDialog {
 
   // What the game's "Options" button does before showing the dialog.
   void SetUpFor(int game);
-  // A click on player 1's or player 2's colour button `row`.
-  void Colour1Clicked(int row);
-  void Colour2Clicked(int row);
-
-  void OkClicked();
-  void CancelClicked();
-
  protected:
-  bool EnterPressed() override;
-  bool EscapePressed() override;
+  QString Refusal() const override;
+  void Accept() override;
 
  private:
   void Prepare();
+  // Player 1 (or 2) has chosen colour `row`: the other player's button of it is disabled.
+  void Colour1Chosen(int row);
+  void Colour2Chosen(int row);
   void NameChanged();
   void SetChecks(const char* caption, const char* const names[4], int bits);
   int TickedSum() const;

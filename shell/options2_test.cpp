@@ -131,10 +131,6 @@ TEST_F(Options2Test, OkIsEnabledExactlyWhenBothNamesAreGiven) {
     EXPECT_EQ(dlg().ChosenName1, c.name1);
     EXPECT_EQ(dlg().ChosenName2, c.name2);
   }
-  box(1)->clear();
-  dlg().OkClicked();  // refused while disabled
-  EXPECT_TRUE(dlg().isVisible());
-  EXPECT_EQ(s.Player1Name, "");
 }
 
 TEST_F(Options2Test, TheOpeningLoadsTheNamesWithTheCaretAfterPlayerOnes) {
@@ -225,19 +221,6 @@ TEST_F(Options2Test, EnterMovesFromPlayerOneToPlayerTwoAndActsAsOkFromThere) {
   EXPECT_EQ(s.Player2Name, "Ben");
 }
 
-TEST_F(Options2Test, EnterElsewhereActsAsOkAndEscapeAsCancel) {
-  optionsWithNames(AtWork);
-  colour(1, 5)->click();
-  escape(colour(1, 5));
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(s.Player1Colour, 0);
-  optionsWithNames(AtWork);
-  colour(1, 5)->click();
-  enter(colour(1, 5));
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(s.Player1Colour, 5);
-}
-
 TEST_F(Options2Test, EachGameShowsItsOwnLowerFrame) {
   struct Case {
     int game;
@@ -289,38 +272,6 @@ TEST_F(Options2Test, TheCheckBoxesLoadAndStoreTheirBits) {
   EXPECT_EQ(s.TourSums, 8);
   EXPECT_EQ(s.ThreeRowTopics, 12);
   EXPECT_EQ(s.AccuracyLevel, 2);
-}
-
-TEST_F(Options2Test, SwitchingOffEveryKindIsRefused) {
-  struct Case {
-    int game;
-    const char* message;
-  } cases[] = {{Tour, "Cannot switch off all arithmetic!"},
-               {ThreeRow, "Cannot switch off all questions!"}};
-  for (const auto& c : cases) {
-    optionsWithNames(c.game);
-    const auto before = Written(s);
-    const int beeps = services.beeper.count;
-    box(0)->setText("Carl");
-    colour(1, 4)->click();
-    for (QCheckBox* check : dlg().Check) check->setChecked(false);
-    dlg().Command1->click();
-    EXPECT_EQ(services.beeper.count, beeps + 1) << c.game;
-    EXPECT_TRUE(messageShowing());
-    EXPECT_EQ(message(), c.message);
-    EXPECT_EQ(Form<MessageBox>().parentWidget(), &dlg());  // modal over the dialog
-    EXPECT_EQ(Form<MessageBox>().windowModality(), Qt::WindowModal);
-    EXPECT_TRUE(dlg().isVisible());
-    EXPECT_EQ(Written(s), before);
-    Form<MessageBox>().Command1->click();
-    EXPECT_TRUE(dlg().isVisible());
-    dlg().Check[1]->setChecked(true);
-    dlg().Command1->click();
-    EXPECT_FALSE(dlg().isVisible());
-    EXPECT_EQ(c.game == Tour ? s.TourSums : s.ThreeRowTopics, 2);
-    EXPECT_EQ(s.Player1Name, "Carl");
-    EXPECT_EQ(s.Player1Colour, 4);
-  }
 }
 
 TEST_F(Options2Test, OnlyMenAtWorkWritesTheAccuracyLevel) {

@@ -1,10 +1,9 @@
 #include "shell/options3.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 
 #include "shell/forms.h"
-#include "shell/message_box.h"
-#include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
 
@@ -17,14 +16,12 @@ constexpr std::array<int, 7> Flags = {1, 2, 3, 5, 4, 6, 7};
 constexpr int MinViewTime = 6000, MaxViewTime = 24000;
 }  // namespace
 
-int Options3::FlagOfBox(int box) { return Flags.at(static_cast<std::size_t>(box)); }
-
-Options3::Options3() : ClosableDialog("Options3", 7725, 4260) {
+Options3::Options3() : OkCancelDialog("Options3", 7725, 4260) {
   Frame2 = MakeFrame(this, "Frame2", "Prepositions to be used", 120, 60, 2895, 3360);
   for (int i = 0; i < 7; ++i) {
     auto* c = MakeCheck(Frame2, QString("Check1(%1)").arg(i), Captions[static_cast<std::size_t>(i)],
                         240, 345 + i * 420, 2535, 375);
-    connect(c, &QCheckBox::clicked, this, [this] { OptionsChanged = true; });
+    WhenTouched(c, this, [this] { OptionsChanged = true; });
     Check1[static_cast<std::size_t>(i)] = c;
   }
 
@@ -34,10 +31,8 @@ Options3::Options3() : ClosableDialog("Options3", 7725, 4260) {
     auto* b = MakeOption(Frame1, QString("HowMany(%1)").arg(n), QString::number(n),
                          360 + (n - 3) * 1380, 360, 795, 375);
     counts->addButton(b, n);
-    connect(b, &QRadioButton::clicked, this, [this, n] {
-      OptionsChanged = true;
-      ChosenCount = n;
-    });
+    WhenChecked(b, this, [this, n] { ChosenCount = n; });
+    WhenTouched(b, this, [this] { OptionsChanged = true; });
     HowMany[static_cast<std::size_t>(n)] = b;
   }
 
@@ -51,16 +46,15 @@ Options3::Options3() : ClosableDialog("Options3", 7725, 4260) {
   Accuracy = MakeAccuracyFrame(this, "Frame4", "Label1", "Label2", 3240, 2160, 4335);
   Frame4 = Accuracy.frame;
   Accuracy.setExamples("on teh tabel", "on the table");
-  for (int i = 1; i <= 2; ++i)
-    connect(Accuracy.Level[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
-      OptionsChanged = true;
-      ChosenLevel = i;
-    });
+  for (int i = 1; i <= 2; ++i) {
+    QRadioButton* level = Accuracy.Level[static_cast<std::size_t>(i)];
+    WhenChecked(level, this, [this, i] { ChosenLevel = i; });
+    WhenTouched(level, this, [this] { OptionsChanged = true; });
+  }
 
   OKButton = MakeButton(this, "OKButton", "OK", Teal, 3840, 3600, 1455, 435, 12);
   CancelButton = MakeButton(this, "CancelButton", "Cancel", Teal, 5760, 3600, 1455, 435, 12);
-  connect(OKButton, &QPushButton::clicked, this, [this] { OkClicked(); });
-  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  SetButtons(OKButton, CancelButton);
   Timer1.onTick([this] { Prepare(); });
 }
 
@@ -81,15 +75,16 @@ void Options3::Prepare() {
   OptionsChanged = false;
 }
 
-void Options3::OkClicked() {
+// Untouched settings are never judged: another dialog may have changed them meanwhile.
+QString Options3::Refusal() const {
+  if (!OptionsChanged) return {};
+  const auto ticked = std::count_if(Check1.begin(), Check1.end(),
+                                    [](const QCheckBox* c) { return c->isChecked(); });
+  return ticked < 3 ? "You must use at least\nthree prepositions!" : QString();
+}
+
+void Options3::Accept() {
   if (OptionsChanged) {
-    int ticked = 0;
-    for (QCheckBox* c : Check1) ticked += c->isChecked() ? 1 : 0;
-    if (ticked < 3) {
-      Beep();
-      ShowMessage(this, "You must use at least\nthree prepositions!");
-      return;
-    }
     Settings& s = settings();
     for (int i = 0; i < 7; ++i)
       s.PrepositionOn[static_cast<std::size_t>(Flags[static_cast<std::size_t>(i)])] =
@@ -98,22 +93,6 @@ void Options3::OkClicked() {
     if (ChosenCount >= 3 && ChosenCount <= 5) s.ItemsToRemember = ChosenCount;
     s.AccuracyLevel = ChosenLevel == 1 ? 1 : 2;
   }
-  hide();
-}
-
-void Options3::CancelClicked() { hide(); }
-
-bool Options3::EnterPressed() {
-  if (focusWidget() == CancelButton)
-    CancelClicked();
-  else
-    OkClicked();
-  return true;
-}
-
-bool Options3::EscapePressed() {
-  CancelClicked();
-  return true;
 }
 
 void OpenOptions3(int game, QWidget* over, std::function<void()> then) {

@@ -10,10 +10,10 @@
 #include <array>
 #include <functional>
 
-#include "shell/dialog_window.h"
+#include "shell/ok_cancel_dialog.h"
 #include "shell/option_controls.h"
 
-class Options3 : public ClosableDialog {
+class Options3 : public OkCancelDialog {
   Q_OBJECT
  public:
   Options3();
@@ -34,15 +34,9 @@ class Options3 : public ClosableDialog {
   int ChosenLevel = 2;
   bool OptionsChanged = false;
 
-  // The PrepositionOn flag (1..7) that check box `box` (0..6) stands for.
-  static int FlagOfBox(int box);
-
-  void OkClicked();
-  void CancelClicked();
-
  protected:
-  bool EnterPressed() override;
-  bool EscapePressed() override;
+  QString Refusal() const override;
+  void Accept() override;
 
  private:
   void Prepare();

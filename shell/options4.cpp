@@ -19,7 +19,7 @@ int MonsterDelayFor(int scrollValue) {
   return 350 - hundredths;
 }
 
-Options4::Options4() : ClosableDialog("Options4", 4200, 3300) {
+Options4::Options4() : OkCancelDialog("Options4", 4200, 3300) {
   Frame3 = MakeFrame(this, "Frame3", "Time allowed to view (seconds)", 120, 60, 3960, 1140);
   Label3 = MakeScale(Frame3, "Label3", "6         12         18       24", 240, 345, 3480, 315);
   HScroll1 = MakeScrollBar(Frame3, "HScroll1", "Time allowed to view (seconds)", 240, 720,
@@ -31,12 +31,11 @@ Options4::Options4() : ClosableDialog("Options4", 4200, 3300) {
   Frame2 = Accuracy.frame;
   Accuracy.setExamples("sholder", "shoulder");
   for (QRadioButton* level : {Accuracy.Level[1], Accuracy.Level[2]})
-    connect(level, &QRadioButton::clicked, this, [this] { OptionsChanged = true; });
+    WhenTouched(level, this, [this] { OptionsChanged = true; });
 
   OKButton = MakeButton(this, "OKButton", "OK", Teal, 480, 2700, 1455, 435, 12);
   CancelButton = MakeButton(this, "CancelButton", "Cancel", Teal, 2265, 2700, 1455, 435, 12);
-  connect(OKButton, &QPushButton::clicked, this, [this] { OkClicked(); });
-  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  SetButtons(OKButton, CancelButton);
   Timer1.onTick([this] { Prepare(); });
 }
 
@@ -78,7 +77,7 @@ void Options4::Prepare() {
   OptionsChanged = false;
 }
 
-void Options4::OkClicked() {
+void Options4::Accept() {
   Settings& s = settings();
   if (OptionsChanged) {
     switch (s.CurrentGame) {
@@ -96,22 +95,6 @@ void Options4::OkClicked() {
         break;
     }
   }
-  hide();
-}
-
-void Options4::CancelClicked() { hide(); }
-
-bool Options4::EnterPressed() {
-  if (focusWidget() == CancelButton)
-    CancelClicked();
-  else
-    OkClicked();
-  return true;
-}
-
-bool Options4::EscapePressed() {
-  CancelClicked();
-  return true;
 }
 
 void OpenOptions4(int game, QWidget* over, std::function<void()> then) {

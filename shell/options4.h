@@ -7,10 +7,10 @@
 #include <QScrollBar>
 #include <functional>
 
-#include "shell/dialog_window.h"
+#include "shell/ok_cancel_dialog.h"
 #include "shell/option_controls.h"
 
-class Options4 : public ClosableDialog {
+class Options4 : public OkCancelDialog {
   Q_OBJECT
  public:
   Options4();
@@ -28,12 +28,8 @@ class Options4 : public ClosableDialog {
   // What the game's "Options" button does before showing the dialog.
   void SetUpFor(int game);
 
-  void OkClicked();
-  void CancelClicked();
-
  protected:
-  bool EnterPressed() override;
-  bool EscapePressed() override;
+  void Accept() override;
 
  private:
   void Prepare();

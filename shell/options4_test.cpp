@@ -117,20 +117,3 @@ TEST_F(Options4Test, OkWithoutAChangeWritesNothing) {
     s.MonsterDelay = 250;
   }
 }
-
-TEST_F(Options4Test, CancelAndEscapeWriteNothingAndEnterActsAsOk) {
-  const auto before = Written(s);
-  options(Thief);
-  dlg().HScroll1->setValue(6000);
-  dlg().CancelButton->click();
-  options(School);
-  dlg().HScroll1->setValue(0);
-  escape(dlg().HScroll1);
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(Written(s), before);
-  options(Thief);
-  dlg().HScroll1->setValue(9000);
-  enter(dlg().OKButton);
-  EXPECT_FALSE(dlg().isVisible());
-  EXPECT_EQ(s.ViewTime, 9000);
-}
