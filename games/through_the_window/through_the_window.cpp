@@ -162,6 +162,8 @@ class SurroundView : public QWidget {
     QPainter p(this);
     window_art::PaintSurround(p, size(), Px(SurroundWidth));
   }
+  // The screen hears of the pointer here by its filter; the background must not hear too.
+  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
 };
 
 class SillView : public QWidget {
@@ -176,6 +178,7 @@ class SillView : public QWidget {
     QPainter p(this);
     window_art::PaintSill(p, size());
   }
+  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
 };
 
 // A word of the easy game's word box. A double click puts it into the answer box, as Space,

@@ -1,5 +1,6 @@
 #include "games/through_the_window/through_the_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QMouseEvent>
@@ -655,6 +656,14 @@ TEST_F(WindowTest, NamesShowWhenThePointerRestsOnThingsWhileTheRoomIsOpen) {
   EXPECT_TRUE(shown(artLabel));
   EXPECT_EQ(artLabel->text(), " the cat ");
   EXPECT_EQ(artLabel->pos(), cat.topLeft() + QPoint(-12, -16));
+  // The sill and the frame hide only the names of things; the rolled-up blind hides both.
+  pointAt(child<QWidget>(&t, "Sill"), QPoint(100, 5));
+  EXPECT_TRUE(shown(artLabel));
+  pointAt(room, QPoint(300, 5));
+  EXPECT_FALSE(shown(artLabel));
+  pointAt(room, cat.center());
+  advance(600);
+  ASSERT_TRUE(shown(artLabel));
   // A transparent corner of an object's picture is the room behind it.
   pointAt(room, cat.bottomLeft() + QPoint(1, -1));
   EXPECT_FALSE(shown(artLabel));
@@ -680,6 +689,28 @@ TEST_F(WindowTest, NamesShowWhenThePointerRestsOnThingsWhileTheRoomIsOpen) {
   advance(2000);
   EXPECT_EQ(thingLabelsShown(), 0);
   EXPECT_FALSE(shown(artLabel));
+}
+
+TEST_F(WindowTest, AScreenReaderHearsEveryControlAndWhatStandsWhereWhileTheRoomIsOpen) {
+  ThroughTheWindow& t = open();
+  start(t, 1, ThreeObjects);
+  EXPECT_TRUE(room->accessibleDescription().isEmpty());
+  advance(BlindUp);
+  EXPECT_EQ(room->accessibleDescription(),
+            "The ball's in the box. The cat's under the table. The ruler's in the cupboard.");
+  advance(15000);
+  EXPECT_TRUE(room->accessibleDescription().isEmpty()) << "the blind is down";
+  advance(BlindDown);
+  for (auto* b : t.findChildren<QAbstractButton*>()) {
+    if (b->isHidden()) continue;
+    SCOPED_TRACE(b->objectName().toStdString());
+    EXPECT_EQ(b->accessibleName(), b->text().trimmed());
+  }
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(answer[static_cast<std::size_t>(i)]->accessibleName(), question[static_cast<std::size_t>(i)]->text());
+  start(t, 3);
+  advance(BlindUp);
+  EXPECT_TRUE(room->accessibleDescription().startsWith("The pencil's behind the cupboard."));
 }
 
 TEST_F(WindowTest, AnythingTypedGetsTheGamesOwnAnswer) {
