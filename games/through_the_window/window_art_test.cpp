@@ -100,6 +100,37 @@ std::vector<int> PlacesWith(std::initializer_list<Preposition> prepositions) {
 
 int PictureAt(int object, int place) { return window::PictureOf(object, window::IsBehind(place)); }
 
+// Writes the room with objects at every place to $BW_WINDOW_ART_PNG_DIR, for a look.
+void WritePicturesForALook() {
+  const QString dir = qEnvironmentVariable("BW_WINDOW_ART_PNG_DIR");
+  if (dir.isEmpty()) return;
+  for (int object = 0; object < window::ObjectCount; ++object) {
+    QImage room = Image(window_art::RoomPicture(2));
+    QPainter p(&room);  // the picture's own ratio scales the drawing
+    const auto depth = [](int place) { return window_art::DepthOf(PlaceAt(place).preposition); };
+    for (int place = 1; place <= window::PlaceCount; ++place)
+      if (depth(place) == window_art::Depth::Behind)
+        p.drawPixmap(window_art::ArticleRect(PlaceAt(place).left, PlaceAt(place).top).topLeft(),
+                       window_art::ArticlePicture(PictureAt((object + place) % 6, place), 2));
+    for (int f = 1; f <= 4; ++f)
+      p.drawPixmap(window_art::FurnitureRect(static_cast<Furniture>(f)).topLeft(),
+                   window_art::FurniturePicture(static_cast<Furniture>(f), Layer::Back, 2));
+    for (int place = 1; place <= window::PlaceCount; ++place)
+      if (depth(place) == window_art::Depth::Inside)
+        p.drawPixmap(window_art::ArticleRect(PlaceAt(place).left, PlaceAt(place).top).topLeft(),
+                     window_art::ArticlePicture(PictureAt((object + place) % 6, place), 2));
+    for (int f = 1; f <= 4; ++f)
+      p.drawPixmap(window_art::FurnitureRect(static_cast<Furniture>(f)).topLeft(),
+                   window_art::FurniturePicture(static_cast<Furniture>(f), Layer::Front, 2));
+    for (int place = 1; place <= window::PlaceCount; ++place)
+      if (depth(place) == window_art::Depth::Free && place % 2 == object % 2)
+        p.drawPixmap(window_art::ArticleRect(PlaceAt(place).left, PlaceAt(place).top).topLeft(),
+                     window_art::ArticlePicture(PictureAt((object + place) % 6, place), 2));
+    p.end();
+    room.save(QDir(dir).filePath(QString("room%1.png").arg(object)));
+  }
+}
+
 }  // namespace
 
 TEST_F(WindowArtTest, EachObjectHasTwoPicturesTheSecondInTheShadeOfFurniture) {
@@ -128,6 +159,7 @@ TEST_F(WindowArtTest, EachObjectHasTwoPicturesTheSecondInTheShadeOfFurniture) {
     for (const QImage& other : fronts) EXPECT_NE(front, other);
     fronts.push_back(front);
   }
+  WritePicturesForALook();
 }
 
 TEST_F(WindowArtTest, WhatStandsOnTheTableOrTheChairRestsOnItsTop) {
@@ -307,33 +339,3 @@ TEST_F(WindowArtTest, TheExampleSentencesHideNoExampleAndNoOtherSentence) {
   }
 }
 
-// Not a check: writes the room with objects at every place for a look, when asked to.
-TEST_F(WindowArtTest, PicturesForALook) {
-  const QString dir = qEnvironmentVariable("BW_WINDOW_ART_PNG_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "set BW_WINDOW_ART_PNG_DIR to write the pictures";
-  for (int object = 0; object < window::ObjectCount; ++object) {
-    QImage room = Image(window_art::RoomPicture(2));
-    QPainter p(&room);  // the picture's own ratio scales the drawing
-    const auto depth = [](int place) { return window_art::DepthOf(PlaceAt(place).preposition); };
-    for (int place = 1; place <= window::PlaceCount; ++place)
-      if (depth(place) == window_art::Depth::Behind)
-        p.drawPixmap(window_art::ArticleRect(PlaceAt(place).left, PlaceAt(place).top).topLeft(),
-                       window_art::ArticlePicture(PictureAt((object + place) % 6, place), 2));
-    for (int f = 1; f <= 4; ++f)
-      p.drawPixmap(window_art::FurnitureRect(static_cast<Furniture>(f)).topLeft(),
-                   window_art::FurniturePicture(static_cast<Furniture>(f), Layer::Back, 2));
-    for (int place = 1; place <= window::PlaceCount; ++place)
-      if (depth(place) == window_art::Depth::Inside)
-        p.drawPixmap(window_art::ArticleRect(PlaceAt(place).left, PlaceAt(place).top).topLeft(),
-                     window_art::ArticlePicture(PictureAt((object + place) % 6, place), 2));
-    for (int f = 1; f <= 4; ++f)
-      p.drawPixmap(window_art::FurnitureRect(static_cast<Furniture>(f)).topLeft(),
-                   window_art::FurniturePicture(static_cast<Furniture>(f), Layer::Front, 2));
-    for (int place = 1; place <= window::PlaceCount; ++place)
-      if (depth(place) == window_art::Depth::Free && place % 2 == object % 2)
-        p.drawPixmap(window_art::ArticleRect(PlaceAt(place).left, PlaceAt(place).top).topLeft(),
-                     window_art::ArticlePicture(PictureAt((object + place) % 6, place), 2));
-    p.end();
-    room.save(QDir(dir).filePath(QString("room%1.png").arg(object)));
-  }
-}
