@@ -40,9 +40,6 @@ constexpr int OkWidth = 1575, OkHeight = 555, OkGap = 120;
 constexpr int LineLeft = 120, LineTop = 120;  // the first question inside its box
 constexpr int BoxInnerMargin = 60;
 constexpr int AnswerLength = 50;
-constexpr int BlindLeft = 8;  // pixels: the blind hangs between the frame's side bars
-
-constexpr std::uint32_t White = 0x00FFFFFF;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -504,7 +501,8 @@ void ThroughTheWindow::DescribeRoom(bool open) {
 // --- The blind --------------------------------------------------------------------------
 
 void ThroughTheWindow::ShowCurtain() {
-  m_blind->setGeometry(BlindLeft, 0, Px(window::CurtainWidth), Px(m_curtain.height));
+  // The blind hangs from the top of the window between the frame's side bars.
+  m_blind->setGeometry(window_art::GlassRect().left(), 0, Px(window::CurtainWidth), Px(m_curtain.height));
   m_blind->update();
 }
 
