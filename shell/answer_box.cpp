@@ -103,7 +103,8 @@ void AnswerBox::keyPressEvent(QKeyEvent* e) {
       // Where the letter lands: typing over a selection replaces it from its start.
       const int at = hasSelectedText() ? selectionStart() : cursorPosition();
       const bool wordStart =
-          at == 0 || (m_rule == CapitalRule::EachWord && text().at(at - 1) == ' ');
+          m_rule != CapitalRule::None &&
+          (at == 0 || (m_rule == CapitalRule::EachWord && text().at(at - 1) == ' '));
       if (wordStart && c.isLower()) c = c.toUpper();
       insert(QString(c));
       e->accept();

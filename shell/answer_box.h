@@ -1,11 +1,11 @@
 #pragma once
 // The one box for typed answers and names. Typed capitals A to Z become small letters unless
-// the box keeps the learner's case; a small letter becomes a capital at the start of the text,
-// and, in a name box, after a space (so "anna smith" reads "Anna Smith"). "At the start" is
-// where the typed letter lands: before the caret, or before the selection it replaces. Pasted
-// text loses its line breaks (one space each) and control characters, and the length limit
-// holds. Enter is never typed: it goes to `onEnter`, or beeps when the box is empty and the
-// box asks for that.
+// the box keeps the learner's case; a small letter becomes a capital at the start of the text
+// (except in a box that finishes a sentence begun beside it), and, in a name box, after a
+// space (so "anna smith" reads "Anna Smith"). "At the start" is where the typed letter lands:
+// before the caret, or before the selection it replaces. Pasted text loses its line breaks
+// (one space each) and control characters, and the length limit holds. Enter is never typed:
+// it goes to `onEnter`, or beeps when the box is empty and the box asks for that.
 #include <QLineEdit>
 #include <functional>
 #include <optional>
@@ -13,6 +13,7 @@
 enum class CapitalRule {
   FirstLetter,  // answers and commands: "Take the second on the left"
   EachWord,     // names: "Anna Smith"
+  None,         // answers that go on a sentence already begun: "The cat's" "on the table"
 };
 
 class AnswerBox : public QLineEdit {

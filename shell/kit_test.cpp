@@ -35,6 +35,7 @@ TEST_F(KitTest, TheAnswerBoxCapitalRuleWhereverTheLetterLands) {
     const char* after;
   };
   const auto First = CapitalRule::FirstLetter, Each = CapitalRule::EachWord;
+  const auto None = CapitalRule::None;
   const Case cases[] = {
       {"a command begins with a capital", First, false, "", -1, 0, "take the FIRST", "Take the first"},
       {"a command's later words stay small", First, false, "Turn", -1, 0, " left", "Turn left"},
@@ -46,6 +47,7 @@ TEST_F(KitTest, TheAnswerBoxCapitalRuleWhereverTheLetterLands) {
       {"the caret at the start of a text", First, false, "urn left", 0, 0, "t", "Turn left"},
       {"names of the options keep typed capitals", Each, true, "", -1, 0, "mcDONALD", "McDONALD"},
       {"letters outside a to z pass as typed", Each, false, "", -1, 0, "1 é", "1 é"},
+      {"the end of a sentence never begins with a capital", None, false, "", -1, 0, "On the TABLE", "on the table"},
   };
   for (const Case& c : cases) {
     AnswerBox box(window.get(), "Text1", c.rule, 50);

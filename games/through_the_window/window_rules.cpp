@@ -53,12 +53,12 @@ const std::array<const char*, PrepositionCount + 1> PrepositionTexts = {
   "", "in front of", "under", "behind", "in", "on", "beside", "between"};
 
 const std::array<ShownArticle, 6> Examples = {{
-  {1, 5460, 2760},  // the pens in the box
-  {2, 9840, 2790},  // the books beside the table
-  {3, 3405, 2820},  // the ball under the chair
-  {4, 8280, 1350},  // the cat on the table
-  {5, 1440, 3240},  // the ruler in front of the cupboard
-  {6,  480, 2520},  // the pencil behind the cupboard
+  {1, 5460, 2760, P::In},         // the pens in the box
+  {2, 9840, 2790, P::Beside},     // the books beside the table
+  {3, 3405, 2820, P::Under},      // the ball under the chair
+  {4, 8280, 1350, P::On},         // the cat on the table
+  {5, 1440, 3240, P::InFrontOf},  // the ruler in front of the cupboard
+  {6,  480, 2520, P::Behind},     // the pencil behind the cupboard
 }};
 
 const std::array<const char*, 7> ExampleTexts = {

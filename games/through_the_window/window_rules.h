@@ -110,6 +110,7 @@ inline constexpr int LabelDelay = 600;  // the pointer rests this long before a 
 
 struct ShownArticle {
   int picture, left, top;
+  Preposition preposition;  // where it stands, so that the furniture hides what it should
 };
 // The six objects in their example places, Article(1) to Article(6).
 const std::array<ShownArticle, 6>& ExampleArticles();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -191,6 +192,17 @@ TEST(WindowTables, TheExamplesShowEachObjectOnceWithTheirSentences) {
     const std::string sentence = ExampleSentences()[static_cast<std::size_t>(i)];
     EXPECT_EQ(sentence.front(), ' ');
     EXPECT_EQ(sentence.back(), ' ');
+  }
+  // Each example stands where its sentence says, with its second picture only behind.
+  for (const ShownArticle& a : ExampleArticles()) {
+    const std::string subject = std::string(" ") + ObjectAt(ObjectOfPicture(a.picture)).subjectWords;
+    const auto sentence = std::find_if(
+        ExampleSentences().begin(), ExampleSentences().end(),
+        [&](const char* s) { return std::string(s).rfind(subject, 0) == 0; });
+    ASSERT_NE(sentence, ExampleSentences().end()) << subject;
+    const std::string words = std::string(" ") + PrepositionWords(a.preposition) + " the ";
+    EXPECT_NE(std::string(*sentence).find(words), std::string::npos) << *sentence;
+    EXPECT_EQ(a.picture >= ObjectCount, a.preposition == Preposition::Behind) << *sentence;
   }
   EXPECT_STREQ(ExampleSentences()[6], "The box is between the chair and the table");
 }
