@@ -206,21 +206,48 @@ TEST_F(PageTextTest, LanguagePagesSayWhereToChooseAnotherLanguage) {
     EXPECT_EQ(notes::BuildPage(language, 11).mid(2), Lines(lines)) << language;
 }
 
+namespace {
+
+// Each language's quotation marks around the English names in its pages, and whether a
+// no-break space stands inside them.
+struct QuoteMarks {
+  char16_t open;
+  char16_t close;
+  bool spacedInside;
+};
+const QuoteMarks kQuoteMarks[notes::kLanguages] = {
+    {u'"', u'"', false},  // English
+    {u'"', u'"', false},  // French
+    {u'"', u'"', false},  // German
+    {u'"', u'"', false},  // Spanish
+    {u'"', u'"', false},  // Polish
+};
+constexpr char16_t kNoBreakSpace = u'\u00A0';
+
+QString Quoted(int language, const char* name) {
+  const QuoteMarks& marks = kQuoteMarks[language];
+  const QString space = marks.spacedInside ? QString(QChar(kNoBreakSpace)) : QString();
+  return QChar(marks.open) + space + QString::fromUtf8(name) + space + QChar(marks.close);
+}
+
+}  // namespace
+
 // The translations keep the English pages' shape: paragraphs between blank lines, the
-// game and mode names in English quotes, page 0 closing with "The games .....".
+// game and mode names in English in the language's quotation marks, page 0 closing with
+// "The games .....".
 TEST_F(PageTextTest, TranslationsKeepTheQuotedNamesAndTheEndings) {
   const std::map<int, std::vector<const char*>> quoted = {
-      {0, {"\"UK Tour\"", "\"Men at Work\"", "\"Three in a Row\"", "\"Options\"", "\"harder game\""}},
-      {1, {"\"Go for a walk\"", "\"Easy game\"", "\"Harder game\"", "\"Keep straight on\""}},
-      {2, {"\"See the words\""}},
-      {3, {"\"easy game\""}},
-      {4, {"\"Go for a walk\"", "\"Easy game\"", "\"Harder game\"", "\"easy game\"", "\"I'd like\""}},
-      {5, {"\"See the words\""}},
-      {6, {"\"harder game\"", "\"See the photos\"", "\"your grandparents\""}},
-      {7, {"\"easy game\"", "\"harder game\"", "\"yes\"", "\"no\""}},
-      {8, {"\"harder game\"", "\"true\"", "\"false\""}},
-      {9, {"\"easy game\"", "\"harder game\"", "\"See the towns\"", "\"seven\""}},
-      {10, {"\"See the Answers\"", "\"Easy game\"", "\"Harder game\""}},
+      {0, {"UK Tour", "Men at Work", "Three in a Row", "Options", "harder game"}},
+      {1, {"Go for a walk", "Easy game", "Harder game", "Keep straight on"}},
+      {2, {"See the words"}},
+      {3, {"easy game"}},
+      {4, {"Go for a walk", "Easy game", "Harder game", "easy game", "I'd like"}},
+      {5, {"See the words"}},
+      {6, {"harder game", "See the photos", "your grandparents"}},
+      {7, {"easy game", "harder game", "yes", "no"}},
+      {8, {"harder game", "true", "false"}},
+      {9, {"easy game", "harder game", "See the towns", "seven"}},
+      {10, {"See the Answers", "Easy game", "Harder game"}},
   };
   const char* const endings[] = {"", "Les jeux .....", "Die Spiele .....", "Los juegos .....",
                                  "Gry ....."};
@@ -234,8 +261,8 @@ TEST_F(PageTextTest, TranslationsKeepTheQuotedNamesAndTheEndings) {
       EXPECT_FALSE(text.contains("Continued")) << language << " page " << page;
       if (auto it = quoted.find(page); it != quoted.end())
         for (const char* name : it->second)
-          EXPECT_TRUE(text.contains(QString::fromUtf8(name)))
-              << language << " page " << page << " lacks " << name;
+          EXPECT_TRUE(text.contains(Quoted(language, name)))
+              << language << " page " << page << " lacks " << Quoted(language, name).toStdString();
     }
     EXPECT_EQ(notes::BuildPage(language, 0).last(), endings[language]) << language;
   }
