@@ -208,8 +208,8 @@ TEST_F(PageTextTest, LanguagePagesSayWhereToChooseAnotherLanguage) {
 
 namespace {
 
-// Each language's quotation marks around the English names in its pages, and whether a
-// no-break space stands inside them.
+// Each language's quotation marks around the English names in its pages. French guillemets
+// hold a no-break space inside, so a mark is never left alone at a line's end or start.
 struct QuoteMarks {
   char16_t open;
   char16_t close;
@@ -217,7 +217,7 @@ struct QuoteMarks {
 };
 const QuoteMarks kQuoteMarks[notes::kLanguages] = {
     {u'"', u'"', false},  // English
-    {u'"', u'"', false},  // French
+    {u'«', u'»', true},   // French
     {u'"', u'"', false},  // German
     {u'"', u'"', false},  // Spanish
     {u'"', u'"', false},  // Polish
