@@ -218,7 +218,7 @@ struct QuoteMarks {
 const QuoteMarks kQuoteMarks[notes::kLanguages] = {
     {u'"', u'"', false},  // English
     {u'«', u'»', true},   // French
-    {u'"', u'"', false},  // German
+    {u'„', u'“', false},  // German
     {u'"', u'"', false},  // Spanish
     {u'"', u'"', false},  // Polish
 };
