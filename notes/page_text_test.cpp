@@ -220,7 +220,7 @@ const QuoteMarks kQuoteMarks[notes::kLanguages] = {
     {u'«', u'»', true},   // French
     {u'„', u'“', false},  // German
     {u'"', u'"', false},  // Spanish
-    {u'"', u'"', false},  // Polish
+    {u'„', u'”', false},  // Polish
 };
 constexpr char16_t kNoBreakSpace = u'\u00A0';
 
