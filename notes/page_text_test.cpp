@@ -206,21 +206,48 @@ TEST_F(PageTextTest, LanguagePagesSayWhereToChooseAnotherLanguage) {
     EXPECT_EQ(notes::BuildPage(language, 11).mid(2), Lines(lines)) << language;
 }
 
+namespace {
+
+// Each language's quotation marks around the English names in its pages. French guillemets
+// hold a no-break space inside, so a mark is never left alone at a line's end or start.
+struct QuoteMarks {
+  char16_t open;
+  char16_t close;
+  bool spacedInside;
+};
+const QuoteMarks kQuoteMarks[notes::kLanguages] = {
+    {u'"', u'"', false},  // English
+    {u'«', u'»', true},   // French
+    {u'„', u'“', false},  // German
+    {u'"', u'"', false},  // Spanish
+    {u'„', u'”', false},  // Polish
+};
+constexpr char16_t kNoBreakSpace = u'\u00A0';
+
+QString Quoted(int language, const char* name) {
+  const QuoteMarks& marks = kQuoteMarks[language];
+  const QString space = marks.spacedInside ? QString(QChar(kNoBreakSpace)) : QString();
+  return QChar(marks.open) + space + QString::fromUtf8(name) + space + QChar(marks.close);
+}
+
+}  // namespace
+
 // The translations keep the English pages' shape: paragraphs between blank lines, the
-// game and mode names in English quotes, page 0 closing with "The games .....".
+// game and mode names in English in the language's quotation marks, each quotation on one
+// line, page 0 closing with "The games .....".
 TEST_F(PageTextTest, TranslationsKeepTheQuotedNamesAndTheEndings) {
   const std::map<int, std::vector<const char*>> quoted = {
-      {0, {"\"UK Tour\"", "\"Men at Work\"", "\"Three in a Row\"", "\"Options\"", "\"harder game\""}},
-      {1, {"\"Go for a walk\"", "\"Easy game\"", "\"Harder game\"", "\"Keep straight on\""}},
-      {2, {"\"See the words\""}},
-      {3, {"\"easy game\""}},
-      {4, {"\"Go for a walk\"", "\"Easy game\"", "\"Harder game\"", "\"easy game\"", "\"I'd like\""}},
-      {5, {"\"See the words\""}},
-      {6, {"\"harder game\"", "\"See the photos\"", "\"your grandparents\""}},
-      {7, {"\"easy game\"", "\"harder game\"", "\"yes\"", "\"no\""}},
-      {8, {"\"harder game\"", "\"true\"", "\"false\""}},
-      {9, {"\"easy game\"", "\"harder game\"", "\"See the towns\"", "\"seven\""}},
-      {10, {"\"See the Answers\"", "\"Easy game\"", "\"Harder game\""}},
+      {0, {"UK Tour", "Men at Work", "Three in a Row", "Options", "harder game"}},
+      {1, {"Go for a walk", "Easy game", "Harder game", "Keep straight on"}},
+      {2, {"See the words"}},
+      {3, {"easy game"}},
+      {4, {"Go for a walk", "Easy game", "Harder game", "easy game", "I'd like"}},
+      {5, {"See the words"}},
+      {6, {"harder game", "See the photos", "your grandparents"}},
+      {7, {"easy game", "harder game", "yes", "no"}},
+      {8, {"harder game", "true", "false"}},
+      {9, {"easy game", "harder game", "See the towns", "seven"}},
+      {10, {"See the Answers", "Easy game", "Harder game"}},
   };
   const char* const endings[] = {"", "Les jeux .....", "Die Spiele .....", "Los juegos .....",
                                  "Gry ....."};
@@ -228,17 +255,89 @@ TEST_F(PageTextTest, TranslationsKeepTheQuotedNamesAndTheEndings) {
     for (int page = -1; page <= 10; ++page) {
       const QStringList lines = notes::BuildPage(language, page);
       ASSERT_GE(lines.size(), 5) << language << " page " << page;
-      const QString text = lines.mid(2).join(' ');  // a quoted name may wrap
+      const QString text = lines.mid(2).join('\n');
       EXPECT_TRUE(lines.mid(2).contains("")) << language << " page " << page << " has one paragraph";
       EXPECT_FALSE(lines.last().isEmpty()) << language << " page " << page;
       EXPECT_FALSE(text.contains("Continued")) << language << " page " << page;
       if (auto it = quoted.find(page); it != quoted.end()) {
         for (const char* name : it->second)
-          EXPECT_TRUE(text.contains(QString::fromUtf8(name)))
-              << language << " page " << page << " lacks " << name;
+          EXPECT_TRUE(text.contains(Quoted(language, name)))
+              << language << " page " << page << " lacks " << Quoted(language, name).toStdString();
       }
     }
     EXPECT_EQ(notes::BuildPage(language, 0).last(), endings[language]) << language;
+  }
+}
+
+namespace {
+
+// True when `line` ends inside a quotation or closes one it did not open: the straight
+// quote both opens and closes, « and „ open, », “ and ” close.
+bool BreaksAQuotation(const QString& line) {
+  int open = 0;
+  bool straightOpen = false;
+  for (const QChar c : line) {
+    if (c == u'"')
+      straightOpen = !straightOpen;
+    else if (c == u'«' || c == u'„')
+      ++open;
+    else if ((c == u'»' || c == u'“' || c == u'”') && --open < 0)
+      return true;
+  }
+  return open != 0 || straightOpen;
+}
+
+}  // namespace
+
+TEST_F(PageTextTest, AQuotationBrokenAcrossLinesIsSeenInEveryKindOfMark) {
+  const std::vector<std::pair<const char*, bool>> cases = {
+      {"in the \"harder game\" or \"no\".", false},
+      {"dans le \"harder", true},
+      {"game\" ou d'exiger", true},
+      {"en mode « harder game », par « true »", false},
+      {"en mode « harder", true},
+      {"game », tu dois", true},
+      {"im „harder game“ musst du", false},
+      {"ob im „harder", true},
+      {"W „easy game” albo „no”.", false},
+      {"wybierz „See", true},
+      {"the towns”.", true},
+  };
+  for (const auto& [line, breaks] : cases)
+    EXPECT_EQ(BreaksAQuotation(QString::fromUtf8(line)), breaks) << line;
+}
+
+// A quoted name or sentence is read as one piece: the translations never wrap inside one.
+// (The English pages are the original notes line for line, checked word for word above.)
+TEST_F(PageTextTest, NoQuotationInATranslationBreaksAcrossLines) {
+  for (int language = notes::French; language <= notes::Polish; ++language)
+    for (int page = notes::kFirstPage; page <= notes::kLanguagePage; ++page)
+      for (const QString& line : notes::BuildPage(language, page))
+        EXPECT_FALSE(BreaksAQuotation(line))
+            << language << " page " << page << ": " << line.toStdString();
+}
+
+// Every page of a language quotes with that language's marks and no other, French with
+// its no-break spaces inside the guillemets.
+TEST_F(PageTextTest, EachTranslationQuotesWithItsOwnMarks) {
+  const QString allMarks = QString::fromUtf8("\"«»„“”");
+  for (int language = notes::French; language <= notes::Polish; ++language) {
+    const QuoteMarks& marks = kQuoteMarks[language];
+    for (int page = notes::kFirstPage; page <= notes::kLanguagePage; ++page) {
+      const QString text = notes::BuildPage(language, page).join('\n');
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!allMarks.contains(c)) continue;
+        EXPECT_TRUE(c == marks.open || c == marks.close)
+            << language << " page " << page << " quotes with " << QString(c).toStdString();
+        if (!marks.spacedInside) continue;
+        const qsizetype j = c == marks.open ? i + 1 : i - 1;
+        const QChar inside = j >= 0 && j < text.size() ? text[j] : QChar();
+        const QString around = text.mid(qMax(i - 10, qsizetype{0}), 20);
+        EXPECT_TRUE(inside == kNoBreakSpace)
+            << language << " page " << page << ": " << around.toStdString();
+      }
+    }
   }
 }
 
