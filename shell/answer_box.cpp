@@ -77,6 +77,15 @@ void AnswerBox::keyPressEvent(QKeyEvent* e) {
   const QString typed = e->text();
   const bool plain =
       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (m_keyFilter && plain && !typed.isEmpty() && typed[0].category() != QChar::Other_Control &&
+      !isReadOnly()) {
+    e->accept();
+    if (const std::optional<QString> kept = m_keyFilter(typed))
+      insert(*kept);
+    else
+      Beep();
+    return;
+  }
   if (plain && typed.size() == 1 && !isReadOnly()) {
     QChar c = typed[0];
     if (c.unicode() < 128 && c.isLetter()) {

@@ -7,7 +7,9 @@
 // holds. Enter is never typed: it goes to `onEnter`, or beeps when the box is empty and the
 // box asks for that.
 #include <QLineEdit>
+#include <QString>
 #include <functional>
+#include <optional>
 
 enum class CapitalRule {
   FirstLetter,  // answers and commands: "Take the second on the left"
@@ -27,6 +29,13 @@ class AnswerBox : public QLineEdit {
   void setBeepsOnEmptyEnter(bool beep) { m_beepOnEmptyEnter = beep; }
   std::function<void()> onEnter;
 
+  // A game's own keystroke filter: it gets the text of each typed key (not Enter, Backspace
+  // or other control keys, nor keys held with Ctrl or Alt) and gives what goes into the box
+  // instead, or nothing to refuse the key with the beep. It takes the place of the capital
+  // rule for typed keys; pasted text is only cleaned.
+  using KeyFilter = std::function<std::optional<QString>(const QString& typed)>;
+  void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
+
   // Empties, enables, shows and focuses the box.
   void ready();
 
@@ -37,6 +46,7 @@ class AnswerBox : public QLineEdit {
   CapitalRule m_rule;
   bool m_keepCapitals = false;
   bool m_beepOnEmptyEnter = true;
+  KeyFilter m_keyFilter;
 };
 
 // Text as a box keeps it when pasted: line breaks become one space, tabs a space, other

@@ -97,6 +97,28 @@ TEST_F(KitTest, EnterIsNeverTypedAndBeepsOnAnEmptyBox) {
   EXPECT_EQ(services.beeper.count, 1);
 }
 
+TEST_F(KitTest, AKeyFilterReplacesOrRefusesTypedKeysButNotEditingKeys) {
+  AnswerBox box(window.get(), "Text1", CapitalRule::FirstLetter, 5);
+  box.setBeepsOnEmptyEnter(false);
+  // Letters only, made small; everything else refused.
+  box.setKeyFilter([](const QString& typed) -> std::optional<QString> {
+    if (!typed[0].isLetter()) return std::nullopt;
+    return typed.toLower();
+  });
+  int entered = 0;
+  box.onEnter = [&] { ++entered; };
+  type(&box, "Ab 1c");
+  EXPECT_EQ(box.text(), "abc") << "the filter, not the capital rule, decides";
+  EXPECT_EQ(services.beeper.count, 2);
+  key(&box, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(box.text(), "ab");
+  type(&box, QString::fromUtf8("\u0436xyzw"));
+  EXPECT_EQ(box.text(), QString::fromUtf8("ab\u0436xy")) << "the length limit holds";
+  key(&box, Qt::Key_Return, "\r");
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(services.beeper.count, 2) << "Enter and Backspace are no typed keys";
+}
+
 TEST_F(KitTest, ABubbleShowsItsTextAndAClickReplaysIt) {
   SpeechBubble bubble(window.get(), "Bubble1", BubbleTail::UpLeft);
   bubble.resize(292, 92);
@@ -146,3 +168,4 @@ TEST_F(KitTest, SameAgainOpensWithYesFocusedAndEachAnswerClosesIt) {
   EXPECT_EQ(no, 1);
   EXPECT_FALSE(shown(&panel));
 }
+
