@@ -7,6 +7,7 @@
 #include "shell/answer_box.h"
 #include "shell/feedback.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/sound_lists.h"
 #include "shell/testing/screen_test.h"
 
 namespace {
@@ -169,3 +170,12 @@ TEST_F(KitTest, SameAgainOpensWithYesFocusedAndEachAnswerClosesIt) {
   EXPECT_FALSE(shown(&panel));
 }
 
+TEST(SoundListsTest, AWaveMustBeMadeAndEndBeforeTheNextSound) {
+  EXPECT_TRUE(ManifestWaves().count("eg001.wav"));
+  EXPECT_TRUE(ManifestWaves().count("e4040.wav")) << "numbered ranges are expanded";
+  EXPECT_EQ(TimingPauses().at("e1103.wav"), 1000);
+  // "Oh, I see!" may last 1200 ms before the doctor names the part.
+  EXPECT_TRUE(SoundFaults({{"e0102.wav", 0}, {"e0001.wav", 1200}, {"e0108.wav", 3200}}).empty());
+  EXPECT_EQ(SoundFaults({{"e0102.wav", 0}, {"e0001.wav", 1100}}).size(), 1u);
+  EXPECT_EQ(SoundFaults({{"nothing.wav", 0}}).size(), 1u);
+}
