@@ -7,6 +7,7 @@
 // (one space each) and control characters, and the length limit holds. Enter is never typed:
 // it goes to `onEnter`, or beeps when the box is empty and the box asks for that.
 #include <QLineEdit>
+#include <QString>
 #include <functional>
 #include <optional>
 

@@ -9,6 +9,7 @@
 #include "shell/answer_box.h"
 #include "shell/feedback.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/sound_lists.h"
 #include "shell/testing/screen_test.h"
 
 namespace {
@@ -129,6 +130,28 @@ TEST_F(KitTest, AGamesKeyFilterDecidesWhatIsTypedAndRefusedKeysBeep) {
   EXPECT_EQ(box.text(), "J");
 }
 
+TEST_F(KitTest, AKeyFilterReplacesOrRefusesTypedKeysButNotEditingKeys) {
+  AnswerBox box(window.get(), "Text1", CapitalRule::FirstLetter, 5);
+  box.setBeepsOnEmptyEnter(false);
+  // Letters only, made small; everything else refused.
+  box.keyFilter = [](QChar typed, bool) -> std::optional<QChar> {
+    if (!typed.isLetter()) return std::nullopt;
+    return typed.toLower();
+  };
+  int entered = 0;
+  box.onEnter = [&] { ++entered; };
+  type(&box, "Ab 1c");
+  EXPECT_EQ(box.text(), "abc") << "the filter, not the capital rule, decides";
+  EXPECT_EQ(services.beeper.count, 2);
+  key(&box, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(box.text(), "ab");
+  type(&box, QString::fromUtf8("\u0436xyzw"));
+  EXPECT_EQ(box.text(), QString::fromUtf8("ab\u0436xy")) << "the length limit holds";
+  key(&box, Qt::Key_Return, "\r");
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(services.beeper.count, 2) << "Enter and Backspace are no typed keys";
+}
+
 TEST_F(KitTest, ABubbleShowsItsTextAndAClickReplaysIt) {
   SpeechBubble bubble(window.get(), "Bubble1", BubbleTail::UpLeft);
   bubble.resize(292, 92);
@@ -177,4 +200,14 @@ TEST_F(KitTest, SameAgainOpensWithYesFocusedAndEachAnswerClosesIt) {
   panel.noButton()->click();
   EXPECT_EQ(no, 1);
   EXPECT_FALSE(shown(&panel));
+}
+
+TEST(SoundListsTest, AWaveMustBeMadeAndEndBeforeTheNextSound) {
+  EXPECT_TRUE(ManifestWaves().count("eg001.wav"));
+  EXPECT_TRUE(ManifestWaves().count("e4040.wav")) << "numbered ranges are expanded";
+  EXPECT_EQ(TimingPauses().at("e1103.wav"), 1000);
+  // "Oh, I see!" may last 1200 ms before the doctor names the part.
+  EXPECT_TRUE(SoundFaults({{"e0102.wav", 0}, {"e0001.wav", 1200}, {"e0108.wav", 3200}}).empty());
+  EXPECT_EQ(SoundFaults({{"e0102.wav", 0}, {"e0001.wav", 1100}}).size(), 1u);
+  EXPECT_EQ(SoundFaults({{"nothing.wav", 0}}).size(), 1u);
 }

@@ -2,6 +2,8 @@
 
 #include "controls/animated_picture/gif_reader.h"
 #include "games/in_town/town_rules.h"
+#include "games/meet_the_family/family_rules.h"
+#include "games/pongo/pongo_rules.h"
 #include "games/three_in_a_row/three_row_rules.h"
 #include "games/through_the_window/window_rules.h"
 
@@ -48,6 +50,28 @@ void ThreeRowTyped(std::string_view bytes) {
   }
 }
 
+void PongoAnswer(std::string_view bytes) {
+  const std::string text(bytes);
+  pongo::NormaliseAnswer(text);
+  pongo::Recognise(text, true);
+  pongo::Recognise(text, false);
+  for (int level : {1, 2}) {
+    pongo::PongoGame game;
+    game.Begin(pongo::Mode::Harder, level);
+    for (int i = 0; i < 6 && game.NextQuestion([] { return 0.5; }) != 0; ++i) game.Give(text);
+    game.Finish();
+  }
+}
+
+void FamilyQuestion(std::string_view bytes) {
+  const std::string text(bytes);
+  for (auto mode : {family::Mode::Easy, family::Mode::Harder}) {
+    family::FamilyGame game;
+    game.Begin(mode, [] { return 0.5; });
+    for (int i = 0; i < 7; ++i) game.Ask(text);
+  }
+}
+
 void GifFile(std::string_view bytes) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
@@ -63,6 +87,8 @@ const std::vector<Reader>& Readers() {
       {"in_town_commands", &InTownCommand},
       {"window_answers", &WindowAnswer},
       {"three_row_months_and_answers", &ThreeRowTyped},
+      {"pongo_answers", &PongoAnswer},
+      {"family_questions", &FamilyQuestion},
       {"gif_files", &GifFile},
   };
   return readers;
