@@ -113,8 +113,9 @@ TEST_F(PongoArtTest, LightingARegionTurnsExactlyItsRowsRed) {
     // Drawn green again, the figure is as it was at rest (the foot and the eye excepted,
     // which the rest does not draw over the feet and eyes' own pixels).
     lit.DrawRegion(region, false);
-    if (region < pongo::RestRegionCount)
+    if (region < pongo::RestRegionCount) {
       EXPECT_EQ(lit.Fills(), rest.Fills());
+    }
   }
 }
 
