@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Brightwick");
   QApplication::setApplicationVersion("3.1.1");
+  QGuiApplication::setDesktopFileName("brightwick");
   InstallFontSubstitutes();
   InstallProgramServices();
   EndProgramOnSignals();

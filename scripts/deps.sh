@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Brightwick needs to build, run and test.
+# Installs the Debian packages Brightwick needs to build, run and test; with --packaging also
+# those that make and check its Debian package (scripts/package.sh, scripts/check-package.sh).
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config
@@ -10,7 +11,12 @@ test_pkgs=(googletest libgtest-dev)
 run_pkgs=(xdg-utils)
 # For trying the program out headless: a virtual display, input and screenshots.
 try_pkgs=(xvfb xauth xdotool imagemagick)
+# For making the Debian package and checking it.
+packaging_pkgs=(dpkg-dev desktop-file-utils appstream lintian)
 want=("${build_pkgs[@]}" "${test_pkgs[@]}" "${run_pkgs[@]}" "${try_pkgs[@]}")
+if [ "${1:-}" = --packaging ]; then
+  want+=("${packaging_pkgs[@]}")
+fi
 
 missing=()
 for p in "${want[@]}"; do

@@ -1,0 +1,25 @@
+# Makes the desktop icon from the start-up emblem: the same drawing on a square canvas, centred,
+# since icon themes and software centres expect square icons.
+#   cmake -DSOURCE=<emblem.svg> -DOUTPUT=<icon.svg> -P square_icon.cmake
+file(READ ${SOURCE} svg)
+string(REGEX MATCH "<svg[^>]*>" root "${svg}")
+string(REGEX MATCH "viewBox=\"0 0 ([0-9]+) ([0-9]+)\"" view_box "${root}")
+if(NOT view_box)
+  message(FATAL_ERROR "${SOURCE}: the <svg> element needs a viewBox \"0 0 <width> <height>\" "
+    "in whole units to be made square")
+endif()
+set(width ${CMAKE_MATCH_1})
+set(height ${CMAKE_MATCH_2})
+if(width GREATER height)
+  set(side ${width})
+else()
+  set(side ${height})
+endif()
+math(EXPR left "(${width} - ${side}) / 2")
+math(EXPR top "(${height} - ${side}) / 2")
+set(square_root "${root}")
+string(REGEX REPLACE " width=\"[^\"]*\"" " width=\"${side}\"" square_root "${square_root}")
+string(REGEX REPLACE " height=\"[^\"]*\"" " height=\"${side}\"" square_root "${square_root}")
+string(REPLACE "${view_box}" "viewBox=\"${left} ${top} ${side} ${side}\"" square_root "${square_root}")
+string(REPLACE "${root}" "${square_root}" svg "${svg}")
+file(WRITE ${OUTPUT} "${svg}")

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Makes the Debian package and checks it as a school's machine would use it: the desktop entry
+# and the AppStream metadata validate, lintian has no error or warning, the package installs with
+# apt-get, the installed program starts on a virtual display, plays its sounds and shows its
+# window, and removing the package leaves none of its files behind.
+# Needs root or sudo and a machine without brightwick installed; the package is removed again at
+# the end, also when a check fails. What it saw is kept in build/package-check/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+out=build/package-check
+app=/usr/lib/brightwick
+step() { echo "== [${SECONDS}s] $*"; }
+fail() { echo "check-package: $*" >&2; exit 1; }
+installed() { dpkg-query -W -f='${Status}' brightwick 2>/dev/null | grep -q "install ok installed"; }
+
+installed && fail "brightwick is installed already; remove it first (apt-get remove brightwick)"
+
+step "Making the package"
+scripts/package.sh
+debs=(build/brightwick_*.deb)
+deb=${debs[0]}
+rm -rf "$out"
+mkdir -p "$out"
+
+step "Checking the files in $deb"
+dpkg-deb -x "$deb" "$out/contents"
+desktop-file-validate "$out/contents/usr/share/applications/brightwick.desktop"
+appstreamcli validate --no-net "$out"/contents/usr/share/metainfo/*.metainfo.xml
+test -s "$out/contents/usr/share/icons/hicolor/scalable/apps/brightwick.svg" ||
+  fail "no scalable icon"
+for size in 48 64 128 256; do
+  png=$out/contents/usr/share/icons/hicolor/${size}x${size}/apps/brightwick.png
+  [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] || fail "$png is not ${size}x${size}"
+done
+
+step "lintian"
+lintian --fail-on error,warning --display-info "$deb"
+
+step "Installing with apt-get"
+dpkg-query -W -f='${binary:Package}\n' | sort >"$out/packages-before"
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if installed; then
+    echo "check-package: removing brightwick again" >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y brightwick >/dev/null
+  fi
+  return 0
+}
+trap cleanup EXIT
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+  "./$deb"
+dpkg-query -W -f='${binary:Package}\n' | sort >"$out/packages-after"
+# Packages apt had to add for brightwick's dependencies; removed again at the end.
+comm -13 "$out/packages-before" "$out/packages-after" | grep -vx 'brightwick' \
+  >"$out/pulled-in" || true
+dpkg -L brightwick >"$out/installed-paths"
+dpkg --verify brightwick || fail "the installed files differ from the package's"
+for dir in Sound Pictures doc; do
+  (cd "build/$dir" && find . -type f | sort) >"$out/$dir-built"
+  (cd "$app/$dir" && find . -type f | sort) >"$out/$dir-installed"
+  diff -u "$out/$dir-built" "$out/$dir-installed" ||
+    fail "$app/$dir holds other files than build/$dir"
+  echo "$app/$dir: $(wc -l <"$out/$dir-installed") files"
+done
+[ "$(command -v brightwick)" = /usr/bin/brightwick ] || fail "brightwick is not on the PATH"
+
+step "Running /usr/bin/brightwick on a virtual display"
+# A free display number of Xvfb's own choosing, since others may run displays on this machine.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.2; done
+[ -s "$out/display" ] || fail "Xvfb did not start (see $out/xvfb.log)"
+DISPLAY=":$(cat "$out/display")"
+export DISPLAY
+# SDL's disk driver writes what the program plays to a file: its sounds are found if that file
+# holds more than silence.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/sound.raw" QT_QPA_PLATFORM=xcb \
+  /usr/bin/brightwick >"$out/program.log" 2>&1 &
+program_pid=$!
+sleep 8
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself (see $out/program.log)"
+import -window root "$out/screenshot.png"
+kill -TERM "$program_pid"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status on SIGTERM"
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+# SDL's disk driver announces itself as CRITICAL; anything else of the kind is a fault.
+if grep -v 'SDL disk i/o audio driver\|Writing to file' "$out/program.log" |
+  grep -iE 'critical|error|warning|cannot|could not|failed|not found|no such'; then
+  fail "the program reported a fault (see $out/program.log)"
+fi
+if [ ! -s "$out/sound.raw" ] || [ -z "$(tr -d '\0' <"$out/sound.raw" | head -c 1)" ]; then
+  fail "the program played only silence: it did not find its sounds"
+fi
+colours=$(identify -format '%k' "$out/screenshot.png")
+[ "$colours" -gt 100 ] || fail "the screenshot has $colours colours: no window drawn"
+echo "played $(stat -c %s "$out/sound.raw") bytes of sound; screenshot with $colours colours"
+
+step "Removing with apt-get"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y brightwick
+pulled_in=$(cat "$out/pulled-in")
+if [ -n "$pulled_in" ]; then
+  # shellcheck disable=SC2086
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y $pulled_in
+fi
+# Every file the package installed is gone; of its folders only those another package owns stay.
+left=()
+while IFS= read -r path; do
+  if [ "$path" = /. ] || [ ! -e "$path" ]; then continue; fi
+  if [ -d "$path" ] && [ ! -L "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
+  left+=("$path")
+done <"$out/installed-paths"
+[ ${#left[@]} -eq 0 ] || fail "left behind after removal: ${left[*]}"
+[ ! -e "$app" ] || fail "$app is still there"
+echo "all $(wc -l <"$out/installed-paths") paths of the package are gone or belong to other packages"
+step "The package passed every check"
