@@ -187,10 +187,12 @@ class MonkeyTest : public ScreenTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && IsMainWindow(w)) ++mains;
     ASSERT_EQ(mains, 1) << "step " << step << ": " << mains << " main windows in front";
-    for (int g = 1; g <= GameCount; ++g)
-      if (ScreenLoaded(g) && !Screen(g).isVisible())
+    for (int g = 1; g <= GameCount; ++g) {
+      if (ScreenLoaded(g) && !Screen(g).isVisible()) {
         ASSERT_FALSE(Screen(g).busy())
             << "step " << step << ": game " << g << " still runs on its hidden screen";
+      }
+    }
   }
 
   // Plays `rounds` rounds through the games, `steps` events from each game's screen; gives
@@ -259,6 +261,8 @@ struct DamageCase {
   const char* name;
   Damage damage;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 // Makes a Sound/ or Pictures/ folder beside a pretend program at `root`, damaged as asked,
 // with the names of the real folder `real`.

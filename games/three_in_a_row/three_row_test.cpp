@@ -553,9 +553,10 @@ TEST_F(ThreeRowTest, KeyboardAndAssistiveTechnologyChooseAMonthAsADoubleClickDoe
   EXPECT_TRUE(ui.Text1->text().isEmpty());
 
   // Every control in view can be found by its name.
-  for (QAbstractButton* b : t.findChildren<QAbstractButton*>())
-    if (!b->isHidden())
-      EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
+  for (QAbstractButton* b : t.findChildren<QAbstractButton*>()) {
+    if (b->isHidden()) continue;
+    EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
+  }
   EXPECT_EQ(ui.Players->accessibleName(), "Anna: red. Ben: blue. Ben plays.");
   EXPECT_EQ(ui.Text1->accessibleName(), "Month");
 }

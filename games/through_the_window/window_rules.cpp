@@ -283,25 +283,33 @@ std::optional<std::vector<Placement>> ChoosePlacements(const WindowOptions& opti
   const int n = options.itemsToRemember;
   if (n < 1 || n > MaxLines || PlacesAvailable(options) < n) return std::nullopt;
 
+  // A generator that keeps giving what cannot be used (a stuck one) must not hang the
+  // game: after this many draws the first choice that fits is taken.
+  constexpr int MaxDraws = 1000;
   std::vector<Placement> lines(static_cast<std::size_t>(n));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    int object;
-    do {
-      object = Whole(ObjectCount, draw);
-    } while (std::any_of(lines.begin(), lines.begin() + static_cast<long>(i),
-                         [&](const Placement& l) { return l.object == object; }));
+    auto used = [&](int object) {
+      return std::any_of(lines.begin(), lines.begin() + static_cast<long>(i),
+                         [&](const Placement& l) { return l.object == object; });
+    };
+    int object = Whole(ObjectCount, draw);
+    for (int tries = 0; used(object); ++tries)
+      object = tries < MaxDraws ? Whole(ObjectCount, draw) : (object + 1) % ObjectCount;
     lines[i].object = object;
   }
 
   int betweenCount = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    int place;
-    for (;;) {
-      place = Whole(PlaceCount, draw) + 1;
+    auto fits = [&](int place) {
       const bool taken = std::any_of(lines.begin(), lines.begin() + static_cast<long>(i),
                                      [&](const Placement& l) { return l.place == place; });
       const bool tooManyBetween = IsBetween(place) && betweenCount >= BetweenLimit(n);
-      if (!taken && PrepositionAllowed(place, options.prepositionOn) && !tooManyBetween) break;
+      return !taken && PrepositionAllowed(place, options.prepositionOn) && !tooManyBetween;
+    };
+    int place = Whole(PlaceCount, draw) + 1;
+    for (int tries = 0; !fits(place); ++tries) {
+      if (tries > MaxDraws + PlaceCount) return std::nullopt;  // no place fits at all
+      place = tries < MaxDraws ? Whole(PlaceCount, draw) + 1 : place % PlaceCount + 1;
     }
     lines[i].place = place;
     lines[i].picture = PictureOf(lines[i].object, IsBehind(place));

@@ -717,3 +717,21 @@ TEST_F(WindowRound, NameLabelsShowOnlyWhileLooking) {
   EXPECT_FALSE(game.PointerMoved(PointerOver::Thing, Thing::Box, std::nullopt).showThingLabel);
   EXPECT_FALSE(game.PointerMoved(PointerOver::Object, std::nullopt, std::nullopt).showObjectLabel);
 }
+
+TEST(WindowDraw, AStuckGeneratorStillGivesARoundOfDifferentThingsAtAllowedPlaces) {
+  for (double stuck : {0.0, 0.5, 0.999}) {
+    for (int items = 3; items <= 5; ++items) {
+      WindowOptions options;
+      options.itemsToRemember = items;
+      const auto lines = ChoosePlacements(options, [stuck] { return stuck; });
+      ASSERT_TRUE(lines) << stuck << " " << items;
+      std::set<int> objects, places;
+      for (const Placement& l : *lines) {
+        objects.insert(l.object);
+        places.insert(l.place);
+      }
+      EXPECT_EQ(objects.size(), static_cast<std::size_t>(items));
+      EXPECT_EQ(places.size(), static_cast<std::size_t>(items));
+    }
+  }
+}
