@@ -3,17 +3,12 @@
 #include <QButtonGroup>
 
 #include "shell/forms.h"
+#include "shell/game_table.h"
 #include "shell/option_controls.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
 
-const char* ThirdOptionCaption(int game) {
-  static const std::array<const char*, 11> captions = {
-      nullptr,          " Go for a walk",  " See the words", nullptr,
-      " Go for a walk", " See the words",  " See the photos", " See the words",
-      nullptr,          " See the towns",  " See the answers"};
-  return game >= 1 && game <= 10 ? captions[static_cast<std::size_t>(game)] : nullptr;
-}
+const char* ThirdOptionCaption(int game) { return IsGame(game) ? GameOf(game).thirdMode : nullptr; }
 
 GameSelecter::GameSelecter() : OkCancelDialog("GameSelecter", 4095, 2445) {
   setFont(VbFont("Comic Sans MS", 14.25));

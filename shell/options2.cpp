@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QValidator>
 
 #include "shell/forms.h"
 #include "shell/settings.h"
@@ -12,72 +11,8 @@
 namespace {
 constexpr int ThreeInARow = 8, UkTour = 9, MenAtWork = 10;
 
-bool IsLineBreak(QChar c) {
-  return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == QChar(0x85) ||
-         c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
-// Keeps whatever reaches a name box (typing, pasting, loading) within the box's rules.
-class NameValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int& pos) const override {
-    const QString clean = CleanName(input);
-    if (clean != input) {
-      pos = std::min(static_cast<int>(CleanName(input.left(pos)).size()),
-                     static_cast<int>(clean.size()));
-      input = clean;
-    }
-    return Acceptable;
-  }
-};
-
 int ClampRow(int row) { return row >= 0 && row <= 6 ? row : 0; }
 }  // namespace
-
-QString CleanName(const QString& text) {
-  QString out;
-  bool afterBreak = false;
-  for (QChar c : text) {
-    if (IsLineBreak(c)) {
-      if (!afterBreak) out += ' ';
-      afterBreak = true;
-      continue;
-    }
-    afterBreak = false;
-    if (c == '\t')
-      out += ' ';
-    else if (c.category() != QChar::Other_Control)
-      out += c;
-  }
-  out.truncate(NameBox::MaxLength);
-  if (!out.isEmpty() && out.back().isHighSurrogate()) out.chop(1);
-  return out;
-}
-
-NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
-  setMaxLength(MaxLength);
-  setValidator(new NameValidator(this));
-}
-
-void NameBox::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    e->accept();
-    if (onEnter) onEnter();
-    return;
-  }
-  const QString typed = e->text();
-  const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  if (plain && typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'z' && !isReadOnly()) {
-    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
-    if (at == 0 || text().at(at - 1) == ' ') {
-      insert(typed.toUpper());
-      e->accept();
-      return;
-    }
-  }
-  QLineEdit::keyPressEvent(e);
-}
 
 ColourSwatch::ColourSwatch(QWidget* parent, int row) : QLabel(parent) {
   PaintBackground(this, PlayerColours[static_cast<std::size_t>(row)]);
@@ -101,7 +36,10 @@ Options2::Options2() : OkCancelDialog("Options2", 6585, 5385) {
                                  p == 0 ? "Player 1" : "Player 2", 120 + p * 3225, 60, 3105, 3300);
     (p == 0 ? Frame1 : Frame2) = frame;
     MakeLabel(frame, "Label5", "Name:", 120, 360, 735, 375);
-    auto* box = new NameBox(frame);
+    // A name: "anna smith" reads "Anna Smith"; capitals typed stay (McDonald); Enter moves on.
+    auto* box = new AnswerBox(frame, "", CapitalRule::EachWord, PlayerNameLength);
+    box->setKeepsCapitals(true);
+    box->setBeepsOnEmptyEnter(false);
     box->setObjectName(QString("TextBox(%1)").arg(p));
     box->setAccessibleName(QString("Player %1 Name:").arg(p + 1));
     PlaceTwips(box, 840, 345, 2145, 405);

@@ -11,25 +11,12 @@
 #include <array>
 #include <functional>
 
+#include "shell/answer_box.h"
 #include "shell/ok_cancel_dialog.h"
 #include "shell/option_controls.h"
 
-// A player's name box: at most 25 characters on one line; a letter a to z typed at the start
-// of the name or after a space becomes a capital; Enter goes to `onEnter` and is not typed.
-class NameBox : public QLineEdit {
-  Q_OBJECT
- public:
-  static constexpr int MaxLength = 25;
-  explicit NameBox(QWidget* parent);
-  std::function<void()> onEnter;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-};
-
-// A name as a name box keeps it: line breaks become spaces, other control characters go,
-// and at most 25 characters stay (a broken surrogate pair at the end goes too).
-QString CleanName(const QString& text);
+// A player's name is at most this long, on one line.
+inline constexpr int PlayerNameLength = 25;
 
 // A colour swatch: a boxed label in one of the player colours; a click on it acts as a click
 // on the option button beside it.
@@ -50,7 +37,7 @@ class Options2 : public OkCancelDialog {
 
   QGroupBox* Frame1;  // Player 1
   QGroupBox* Frame2;  // Player 2
-  std::array<NameBox*, 2> TextBox{};
+  std::array<AnswerBox*, 2> TextBox{};
   std::array<QRadioButton*, 7> Option1{};  // player 1's colours
   std::array<QRadioButton*, 7> Option2{};  // player 2's colours
   std::array<ColourSwatch*, 7> Label2{};   // player 1's swatches

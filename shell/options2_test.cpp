@@ -14,7 +14,7 @@ constexpr int ThreeRow = 8, Tour = 9, AtWork = 10;
 class Options2Test : public OptionsTest {
  protected:
   Options2& dlg() { return Form<Options2>(); }
-  NameBox* box(int i) { return dlg().TextBox[static_cast<std::size_t>(i)]; }
+  AnswerBox* box(int i) { return dlg().TextBox[static_cast<std::size_t>(i)]; }
   QRadioButton* colour(int player, int row) {
     return (player == 1 ? dlg().Option1 : dlg().Option2)[static_cast<std::size_t>(row)];
   }
