@@ -88,6 +88,8 @@ void GameScreen::StopGame() {
   Command5->show();
   Command7->show();
   Command8->show();
+  // The keyboard goes on from "Start", not from a control the game has just hidden.
+  Command1->setFocus();
 }
 
 void GameScreen::ShowOptions(std::function<void()> then) {

@@ -403,6 +403,14 @@ void InTown::UpdatePossibleMoves() {
   m_moveButtons[0]->setEnabled(m_man.PossibleLeft);
   m_moveButtons[1]->setEnabled(m_man.PossibleStraight);
   m_moveButtons[2]->setEnabled(m_man.PossibleRight);
+  // After a walk the keyboard goes on from a move button that can be pressed.
+  if (focusWidget() == Background && m_moveButtons[1]->isVisible()) {
+    for (QPushButton* b : {m_moveButtons[1], m_moveButtons[0], m_moveButtons[2]})
+      if (b->isEnabled()) {
+        b->setFocus();
+        break;
+      }
+  }
 }
 
 bool InTown::Walking() const {
@@ -414,6 +422,10 @@ void InTown::MoveClicked(MoveKind kind) {
 }
 
 void InTown::Move(MoveKind kind) {
+  // Disabling the pressed button would hand the focus on to "Stop", where the next Space
+  // would end the game: the background holds it until the walk is over.
+  for (QPushButton* b : m_moveButtons)
+    if (focusWidget() == b) Background->setFocus();
   for (QPushButton* b : m_moveButtons) b->setEnabled(false);
   HideMapLabels();
   HideBubbles();

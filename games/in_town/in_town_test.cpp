@@ -706,3 +706,18 @@ TEST_F(InTownTest, TheClockRunsPastAnHour) {
   EXPECT_EQ(ui.Clock->text(), "61:02");
   EXPECT_EQ(t.elapsedSeconds(), 61 * 60 + 2);
 }
+
+TEST_F(InTownTest, TheKeyboardGoesOnFromAMoveButtonAfterAWalkAndFromStartAfterStop) {
+  InTown& t = open();
+  start(t, 3);  // a walk from the tourist office, facing north
+  ui.ComStraight->setFocus();
+  key(ui.ComStraight, Qt::Key_Space, " ");
+  EXPECT_NE(t.focusWidget(), t.Command2) << "the focus must not fall on Stop during the walk";
+  advance(5250);  // at the hotel: straight on and left are open, right is not
+  ASSERT_NE(t.focusWidget(), nullptr);
+  auto* focused = qobject_cast<QPushButton*>(t.focusWidget());
+  ASSERT_TRUE(focused == ui.ComStraight || focused == ui.ComLeft || focused == ui.ComRight);
+  EXPECT_TRUE(focused->isEnabled());
+  t.Command2->click();
+  EXPECT_EQ(t.focusWidget(), t.Command1);
+}
