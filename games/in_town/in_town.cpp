@@ -152,7 +152,7 @@ void InTown::BuildControls() {
   }
 
   m_commandBox = new AnswerBox(Background, "Text1", CapitalRule::FirstLetter, CommandLength);
-  m_commandBox->setAccessibleName("Directions");
+  m_commandBox->setAccessibleName("Your directions");
   m_commandBox->setFont(VbFont("Comic Sans MS", 12.75));
   m_commandBox->setStyleSheet("QLineEdit { background: white; color: black; border: 2px inset #808080; }");
   PlaceTwips(m_commandBox, 4650, 7110, 5100, 555);
@@ -225,7 +225,7 @@ void InTown::StartTownGame(Mode mode) {
     } else {
       m_commandBox->setCapitalRule(CapitalRule::FirstLetter);
       m_commandBox->setMaxLength(CommandLength);
-      m_commandBox->setAccessibleName("Directions");
+      m_commandBox->setAccessibleName("Your directions");
       ReadyCommandBox(true);
       m_elapsed = 0;
       m_clockFace->setText(Q(town::ClockText(0)));
