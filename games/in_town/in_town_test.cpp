@@ -95,27 +95,6 @@ class InTownTest : public ScreenTest {
     enter(t);
   }
 
-  // The message box in front of the screen, or null.
-  static QWidget* messageBox(InTown& t) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "MessageBox" && w->isVisible()) return w;
-    for (auto* w : t.findChildren<QWidget*>("MessageBox"))
-      if (w->isVisible()) return w;
-    return nullptr;
-  }
-  static QString messageText(InTown& t) {
-    QWidget* box = messageBox(t);
-    if (!box) return {};
-    auto* label = box->findChild<QLabel*>("Label1");
-    return label ? label->text() : QString();
-  }
-  void pressOk(InTown& t) {
-    QWidget* box = messageBox(t);
-    ASSERT_NE(box, nullptr);
-    box->findChild<QPushButton*>("Command1")->click();
-    advance(20);
-  }
-
   // The man's picture in view, or -1.
   int manShown(InTown&) {
     int shownIndex = -1;
@@ -389,14 +368,14 @@ TEST_F(InTownTest, RefusalsAndNonsenseGetTheirAnswersInTheHarderGame) {
   // Enter on an empty box: a beep and nothing more.
   enter(t);
   EXPECT_EQ(services.beeper.count, 1);
-  EXPECT_EQ(messageBox(t), nullptr);
+  EXPECT_EQ(messageBox(), nullptr);
 
   // Not understood: the text stays for correcting.
   long long from = now();
   command(t, "Turn around");
-  EXPECT_EQ(messageText(t), "I don't understand!\nTry again.");
+  EXPECT_EQ(messageText(), "I don't understand!\nTry again.");
   EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"eg001.wav", 0}}));
-  pressOk(t);
+  pressOk();
   EXPECT_EQ(ui.Text1->text(), "Turn around");
   EXPECT_TRUE(ui.Text1->isEnabled());
 
@@ -404,22 +383,22 @@ TEST_F(InTownTest, RefusalsAndNonsenseGetTheirAnswersInTheHarderGame) {
   ui.Text1->clear();
   from = now();
   command(t, "Turn round");
-  EXPECT_EQ(messageText(t), "Not possible!");
+  EXPECT_EQ(messageText(), "Not possible!");
   EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"e1101.wav", 0}}));
   EXPECT_EQ(manShown(t), 0);  // standing, facing south
-  pressOk(t);
+  pressOk();
   EXPECT_TRUE(ui.Text1->text().isEmpty());
   EXPECT_TRUE(ui.Text1->isEnabled());
   EXPECT_EQ(t.man().CurrentJunction, 7);
 
   // Back north to the railway station, and a keep-straight-on that stops there silently.
   command(t, "Go back");
-  EXPECT_EQ(messageBox(t), nullptr);
+  EXPECT_EQ(messageBox(), nullptr);
   advance(5250);  // facing north again: to the railway station
   EXPECT_EQ(t.man().CurrentJunction, 2);
   from = now();
   command(t, "Keep straight on");
-  EXPECT_EQ(messageBox(t), nullptr);
+  EXPECT_EQ(messageBox(), nullptr);
   EXPECT_TRUE(soundsSince(from).empty());
   EXPECT_TRUE(ui.Text1->isEnabled());
   EXPECT_EQ(t.man().CurrentJunction, 2);
@@ -450,9 +429,9 @@ TEST_F(InTownTest, ANumberedTurnWalksOnAndTurnsWithoutAWordBetween) {
   command(t, "Take the first on the left");
   advance(5480);
   EXPECT_EQ(t.man().CurrentJunction, 5);
-  EXPECT_EQ(messageText(t), "No entry!");
+  EXPECT_EQ(messageText(), "No entry!");
   EXPECT_TRUE(soundsSince(from).empty());
-  pressOk(t);
+  pressOk();
   EXPECT_TRUE(ui.Text1->isEnabled());
 }
 
@@ -499,10 +478,10 @@ TEST_F(InTownTest, AnythingTypedIntoTheBoxesGetsTheGamesOwnAnswer) {
     EXPECT_LE(ui.Text1->text().size(), 50);
     const long long from = now();
     enter(t);
-    ASSERT_NE(messageBox(t), nullptr);
-    EXPECT_EQ(messageText(t), "I don't understand!\nTry again.");
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_EQ(messageText(), "I don't understand!\nTry again.");
     EXPECT_EQ(soundsSince(from), (std::vector<PlayedSound>{{"eg001.wav", 0}}));
-    pressOk(t);
+    pressOk();
     EXPECT_TRUE(ui.Text1->isEnabled());
     EXPECT_EQ(t.man().CurrentJunction, junction);
   }
@@ -510,8 +489,8 @@ TEST_F(InTownTest, AnythingTypedIntoTheBoxesGetsTheGamesOwnAnswer) {
   ui.Text1->clear();
   ui.Text1->insert(QString::fromUtf8("\xE2\x9C\x93 Go \xF0\x9F\x98\x80 straight on"));
   enter(t);
-  EXPECT_EQ(messageText(t), "I don't understand!\nTry again.");
-  pressOk(t);
+  EXPECT_EQ(messageText(), "I don't understand!\nTry again.");
+  pressOk();
 
 }
 

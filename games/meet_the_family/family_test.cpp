@@ -125,24 +125,6 @@ class FamilyTest : public ScreenTest {
     mouse(w, QEvent::MouseButtonRelease, Qt::NoButton);
   }
 
-  static QWidget* messageBox() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "MessageBox" && w->isVisible()) return w;
-    return nullptr;
-  }
-  static QString messageText() {
-    QWidget* box = messageBox();
-    if (!box) return {};
-    auto* label = box->findChild<QLabel*>("Label1");
-    return label ? label->text() : QString();
-  }
-  void pressOk() {
-    QWidget* box = messageBox();
-    ASSERT_NE(box, nullptr);
-    box->findChild<QPushButton*>("Command1")->click();
-    advance(20);
-  }
-
   // A moment to count sounds from: those played after it, timed from it.
   struct Mark {
     std::size_t played;

@@ -117,12 +117,8 @@ class PongoTest : public ScreenTest {
     key(ui.Text1, Qt::Key_Return, "\r");
   }
 
-  static QWidget* messageBox() {
-    for (QWidget* w : QApplication::allWidgets())
-      if (w->objectName() == "MessageBox" && w->isVisible()) return w;
-    return nullptr;
-  }
-  void pressOk() {
+  // "OK", and the screen made the active window again, as a window manager would.
+  void pressOkAndReturn() {
     QWidget* box = messageBox();
     ASSERT_NE(box, nullptr);
     QWidget* screen = box->parentWidget() ? box->parentWidget()->window() : nullptr;
@@ -471,7 +467,7 @@ TEST_F(PongoTest, TheEasyGameWithItsWordListAndTwoPartsGotWrong) {
   advance(Reply + ItHurts);
   answer("eers");
   EXPECT_TRUE(messageBox() != nullptr) << "a misspelling is put right only as a whole word";
-  pressOk();
+  pressOkAndReturn();
   ui.Text1->clear();
   answer("ears");
   advance(LastReply);
@@ -518,7 +514,7 @@ TEST_F(PongoTest, TheBoxTakesLettersOnlyAndAnEmptyEnterDoesNothing) {
   ui.Text1->insert(QString::fromUtf8("n\u00f6se \U0001F600"));
   key(ui.Text1, Qt::Key_Return, "\r");
   EXPECT_NE(messageBox(), nullptr);
-  pressOk();
+  pressOkAndReturn();
 }
 
 TEST_F(PongoTest, AWordNotUnderstoodPausesTheBarAndKeepsThePartFlashing) {
@@ -537,7 +533,7 @@ TEST_F(PongoTest, AWordNotUnderstoodPausesTheBarAndKeepsThePartFlashing) {
   EXPECT_EQ(t.timeBar().width, width) << "the clock waits for the learner";
   EXPECT_EQ(t.flashingRegion(), ShoulderRegion);
   EXPECT_EQ(t.game().answersGiven(), 0);
-  pressOk();
+  pressOkAndReturn();
   EXPECT_TRUE(ui.Text1->isEnabled());
   EXPECT_TRUE(ui.Text1->hasFocus());
   EXPECT_EQ(ui.Text1->text(), "sholder") << "kept to be put right";

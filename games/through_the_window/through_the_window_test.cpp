@@ -131,15 +131,6 @@ class WindowTest : public ScreenTest {
   // The middle of the drawn part of a piece of furniture or an object.
   static QPoint middleOf(const QRect& r) { return r.center(); }
 
-  static QWidget* messageBox() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "MessageBox" && w->isVisible()) return w;
-    return nullptr;
-  }
-  static QString messageText() {
-    QWidget* box = messageBox();
-    return box ? box->findChild<QLabel*>("Label1")->text() : QString();
-  }
   void pressMessageOk() {
     QWidget* box = messageBox();
     ASSERT_NE(box, nullptr);

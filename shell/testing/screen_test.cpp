@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QMouseEvent>
 
 #include "shell/forms.h"
@@ -72,4 +74,23 @@ void ScreenTest::click(QWidget* w) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
+}
+
+QWidget* ScreenTest::messageBox() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "MessageBox" && w->isVisible()) return w;
+  return nullptr;
+}
+
+QString ScreenTest::messageText() {
+  QWidget* box = messageBox();
+  auto* label = box ? box->findChild<QLabel*>("Label1") : nullptr;
+  return label ? label->text() : QString();
+}
+
+void ScreenTest::pressOk() {
+  QWidget* box = messageBox();
+  ASSERT_NE(box, nullptr);
+  box->findChild<QPushButton*>("Command1")->click();
+  advance(20);
 }

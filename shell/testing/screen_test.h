@@ -33,6 +33,11 @@ class ScreenTest : public ::testing::Test {
   // A left click in the middle of `w`.
   static void click(QWidget* w);
 
+  // The program's message box while it shows, or null; its text; and "OK" pressed on it.
+  static QWidget* messageBox();
+  static QString messageText();
+  void pressOk();
+
   TestServices services;
   Settings& s = settings();
   int programEnds = 0;
