@@ -3,7 +3,7 @@
 # those that make and check its Debian package (scripts/package.sh, scripts/check-package.sh).
 set -euo pipefail
 
-build_pkgs=(build-essential cmake ninja-build pkg-config
+build_pkgs=(build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libgif-dev libsdl2-mixer-dev espeak-ng sox python3 cmark
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
