@@ -4,6 +4,7 @@
 #include "games/in_town/town_rules.h"
 #include "games/meet_the_family/family_rules.h"
 #include "games/pongo/pongo_rules.h"
+#include "games/stop_thief/thief_rules.h"
 #include "games/three_in_a_row/three_row_rules.h"
 #include "games/through_the_window/window_rules.h"
 
@@ -72,6 +73,23 @@ void FamilyQuestion(std::string_view bytes) {
   }
 }
 
+// A colour answer given, as typed and as pasted, to every question of a robbery.
+void ThiefColour(std::string_view bytes) {
+  const std::string text(bytes);
+  std::string typed;
+  for (unsigned char c : text)
+    if (const char32_t kept = thief::FilterKey(c)) typed += static_cast<char>(kept);
+  thief::ThiefGame game;
+  game.NewRobbery([] { return 0.5; });
+  game.StartDescription();
+  for (int i = 0; i <= thief::GarmentCount; ++i) {
+    game.Advance();
+    game.Give(text);
+    game.Give(typed);
+    thief::AnsweredLine(thief::AnswerStart(game.CurrentGarment()), text);
+  }
+}
+
 void GifFile(std::string_view bytes) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
@@ -89,6 +107,7 @@ const std::vector<Reader>& Readers() {
       {"three_row_months_and_answers", &ThreeRowTyped},
       {"pongo_answers", &PongoAnswer},
       {"family_questions", &FamilyQuestion},
+      {"thief_colours", &ThiefColour},
       {"gif_files", &GifFile},
   };
   return readers;
