@@ -1,6 +1,7 @@
 #include "tests/fuzz/readers.h"
 
 #include "controls/animated_picture/gif_reader.h"
+#include "games/at_the_shops/shop_rules.h"
 #include "games/in_town/town_rules.h"
 #include "games/meet_the_family/family_rules.h"
 #include "games/pongo/pongo_rules.h"
@@ -72,6 +73,25 @@ void FamilyQuestion(std::string_view bytes) {
   }
 }
 
+// A request at every shop's counter at both accuracy levels, over a list of five that the
+// request may buy from, then asked again once bought.
+void ShopRequest(std::string_view bytes) {
+  const std::string text(bytes);
+  shops::NormaliseRequest(text);
+  for (int level : {1, 2}) {
+    shops::ListDraw draws;
+    shops::ShopGame game;
+    unsigned seed = 12345;
+    game.Begin(shops::Mode::Harder, 5, level, draws, [&seed] {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 8) % 1000 / 1000.0;
+    });
+    for (int round = 0; round < 2; ++round)
+      for (int shop = 1; shop <= shops::ShopCount; ++shop) game.AnswerRequest(text, shop);
+    game.EndCaption();
+  }
+}
+
 void GifFile(std::string_view bytes) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
@@ -89,6 +109,7 @@ const std::vector<Reader>& Readers() {
       {"three_row_months_and_answers", &ThreeRowTyped},
       {"pongo_answers", &PongoAnswer},
       {"family_questions", &FamilyQuestion},
+      {"shop_requests", &ShopRequest},
       {"gif_files", &GifFile},
   };
   return readers;
