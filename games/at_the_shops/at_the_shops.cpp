@@ -1,6 +1,7 @@
 #include "games/at_the_shops/at_the_shops.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -189,10 +190,12 @@ void AtTheShops::BuildArrows() {
 }
 
 void AtTheShops::BuildList() {
-  m_listBox = new QWidget(Background);
+  auto* listFrame = new QFrame(Background);
+  listFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  m_listBox = listFrame;
   m_listBox->setObjectName("Picture1");
   PaintBackground(m_listBox, White);
-  PlaceTwips(m_listBox, 7680, 5700, 3600, 2100);
+  PlaceTwips(m_listBox, 7680, 5700, 3600, 2160);
   m_listBox->setMouseTracking(true);
   m_listBox->installEventFilter(this);
   auto* heading = new QLabel("Shopping list:", m_listBox);
@@ -212,17 +215,19 @@ void AtTheShops::BuildList() {
   }
   m_listBox->hide();
 
-  m_phraseBox = new QWidget(Background);
+  auto* phraseFrame = new QFrame(Background);
+  phraseFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  m_phraseBox = phraseFrame;
   m_phraseBox->setObjectName("Picture2");
   PaintBackground(m_phraseBox, White);
-  PlaceTwips(m_phraseBox, 2040, 7965, 5535, 555);
+  PlaceTwips(m_phraseBox, 5985, 5880, 1575, 1200);
   const std::array<const char*, 2> phrases = {"I'd like ", " please"};
   for (int i = 0; i < 2; ++i) {
     auto* phrase = new QLabel(phrases[static_cast<std::size_t>(i)], m_phraseBox);
     phrase->setObjectName(QString("Speak(%1)").arg(i));
     phrase->setFont(VbFont("Comic Sans MS", 12));
     phrase->setAlignment(Qt::AlignCenter);
-    phrase->setGeometry(i * m_phraseBox->width() / 2, 0, m_phraseBox->width() / 2, m_phraseBox->height());
+    phrase->setGeometry(0, i * m_phraseBox->height() / 2, m_phraseBox->width(), m_phraseBox->height() / 2);
     phrase->setMouseTracking(true);
     phrase->setFocusPolicy(Qt::TabFocus);
     phrase->setToolTip("Double-click to add the words to your request");
@@ -239,7 +244,7 @@ void AtTheShops::BuildCounter() {
   m_goodsPicture->hide();
   m_itemPicture = new QLabel(Background);
   m_itemPicture->setObjectName("Picture3");
-  PlaceTwips(m_itemPicture, 5100, 5580, 2490, 1800);
+  PlaceTwips(m_itemPicture, 2700, 5760, 2490, 1800);
   m_itemPicture->setScaledContents(true);
   m_itemPicture->hide();
 
@@ -265,7 +270,7 @@ void AtTheShops::BuildCounter() {
   m_request->setAccessibleName("Your request");
   m_request->setFont(VbFont("Comic Sans MS", 14.25));
   m_request->setStyleSheet("QLineEdit { background: white; color: black; border: 2px inset #808080; }");
-  PlaceTwips(m_request, 240, 7320, 7335, 540);
+  PlaceTwips(m_request, 1920, 8010, 7335, 540);
   m_request->onEnter = [this] {
     if (!m_request->text().isEmpty()) RequestEntered();
   };
@@ -275,16 +280,16 @@ void AtTheShops::BuildCounter() {
   m_scoreBoard = new QWidget(Background);
   m_scoreBoard->setObjectName("ScoreBoard");
   PaintBackground(m_scoreBoard, 0x00000000);
-  PlaceTwips(m_scoreBoard, 7680, 7965, 2160, 555);
+  PlaceTwips(m_scoreBoard, 9360, 7965, 1200, 555);
   m_points = new QLabel("Score: 0", m_scoreBoard);
   m_points->setObjectName("Points");
-  m_points->setFont(VbFont("Comic Sans MS", 14.25));
+  m_points->setFont(VbFont("Comic Sans MS", 12));
   m_points->setAlignment(Qt::AlignCenter);
   m_points->setStyleSheet("QLabel { color: white; }");
   m_points->setGeometry(m_scoreBoard->rect());
   m_scoreBoard->hide();
 
-  m_ok = MakeButton(Background, "Command3", "OK", Teal, 9960, 7965, 1320, 555);
+  m_ok = MakeButton(Background, "Command3", "OK", Teal, 10620, 7965, 660, 555);
   m_ok->setAccessibleName("OK: ask the shopkeeper");
   connect(m_ok, &QPushButton::clicked, this, [this] {
     if (!m_request->text().isEmpty()) RequestEntered();
@@ -507,8 +512,9 @@ void AtTheShops::CarTick() {
     case shops::CarEvent::Gone:
       m_carTimer.setEnabled(false);
       m_car.reset();
+      // "OK" goes with the request box: left alone it would stand by itself under "Same again?".
       for (QWidget* w : {static_cast<QWidget*>(m_carPicture), m_listBox, m_phraseBox, m_arrowBox,
-                         m_scoreBoard, static_cast<QWidget*>(m_request)})
+                         m_scoreBoard, static_cast<QWidget*>(m_request), static_cast<QWidget*>(m_ok)})
         w->hide();
       m_closing->say("You're dead!");
       m_closingSound.after(SoundDelay, [this] { SoundClosing(); });

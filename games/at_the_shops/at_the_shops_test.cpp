@@ -449,6 +449,7 @@ TEST_F(AtTheShopsTest, WalkingIntoTheRoadBringsTheCar) {
   EXPECT_FALSE(shown(Car));
   EXPECT_EQ(Bubble3->text(), "You're dead!");
   EXPECT_FALSE(shown(Text1));
+  EXPECT_FALSE(shown(Command3));
   advance(20);
   EXPECT_EQ(soundsSince(from), (Sounds{{"CarSound.wav", 1800},
                                        {"scream.wav", 1800 + 50 * 20},

@@ -776,18 +776,23 @@ void DrawShopGoods(QPainter& p, const QRectF& area, int shop) {
   if (shop < 1 || shop > 10) return;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  // A wooden counter top under the three goods, largest in the middle.
-  const QRectF counter(area.left(), area.top() + area.height() * 0.78, area.width(), area.height() * 0.22);
+  // A wooden counter top under the three goods, the middle one at the back.
+  const QRectF counter(area.left(), area.top() + area.height() * 0.8, area.width(), area.height() * 0.2);
   p.setPen(Qt::NoPen);
   p.setBrush(Shine(QColor(170, 120, 70), counter.topLeft(), counter.bottomLeft()));
   p.drawRect(counter);
+  p.setBrush(QColor(120, 80, 45));
+  p.drawRect(QRectF(counter.left(), counter.top(), counter.width(), counter.height() * 0.12));
   int items[3], n = 0;
   for (int item = 1; item <= shops::ItemCount && n < 3; ++item)
     if (shops::ItemAt(item).shopNumber == shop) items[n++] = item;
-  const qreal w = area.width() / 3;
-  for (int i = 0; i < n; ++i) {
-    const qreal lift = i == 1 ? 0.0 : area.height() * 0.12;
-    DrawItem(p, QRectF(area.left() + i * w, area.top() + lift, w, area.height() * 0.86 - lift), items[i]);
+  const qreal w = area.width() * 0.4, h = w * StageH / StageW;
+  const std::array<qreal, 3> centres = {0.2, 0.5, 0.8};
+  for (int i : {1, 0, 2}) {
+    if (i >= n) continue;
+    const qreal bottom = counter.top() + counter.height() * (i == 1 ? 0.1 : 0.55);
+    DrawItem(p, QRectF(area.left() + area.width() * centres[static_cast<std::size_t>(i)] - w / 2, bottom - h, w, h),
+             items[i]);
   }
   p.restore();
 }
