@@ -7,6 +7,7 @@
 #include "games/stop_thief/thief_rules.h"
 #include "games/three_in_a_row/three_row_rules.h"
 #include "games/through_the_window/window_rules.h"
+#include "games/at_the_shops/shop_rules.h"
 
 namespace {
 
@@ -90,6 +91,25 @@ void ThiefColour(std::string_view bytes) {
   }
 }
 
+// A request at every shop's counter at both accuracy levels, over a list of five that the
+// request may buy from, then asked again once bought.
+void ShopRequest(std::string_view bytes) {
+  const std::string text(bytes);
+  shops::NormaliseRequest(text);
+  for (int level : {1, 2}) {
+    shops::ListDraw draws;
+    shops::ShopGame game;
+    unsigned seed = 12345;
+    game.Begin(shops::Mode::Harder, 5, level, draws, [&seed] {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 8) % 1000 / 1000.0;
+    });
+    for (int round = 0; round < 2; ++round)
+      for (int shop = 1; shop <= shops::ShopCount; ++shop) game.AnswerRequest(text, shop);
+    game.EndCaption();
+  }
+}
+
 void GifFile(std::string_view bytes) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
@@ -108,6 +128,7 @@ const std::vector<Reader>& Readers() {
       {"pongo_answers", &PongoAnswer},
       {"family_questions", &FamilyQuestion},
       {"thief_colours", &ThiefColour},
+      {"shop_requests", &ShopRequest},
       {"gif_files", &GifFile},
   };
   return readers;
