@@ -182,6 +182,13 @@ void School::BuildAnswerControls() {
 }
 
 void School::BuildLearning() {
+  // A card behind the picture, its word and "Next", standing out from the timetable.
+  m_learnCard = new QFrame(Background);
+  m_learnCard->setObjectName("LearnCard");
+  m_learnCard->setStyleSheet("#LearnCard { background: #FFF8E0; border: 3px solid #8C5A28; border-radius: 14px; }");
+  ::PlaceTwips(m_learnCard, (11400 - 4200) / 2.0, 1500, 4200, 3840);
+  m_learnCard->hide();
+
   m_learnPicture = new QLabel(Background);
   m_learnPicture->setObjectName("LearnSubject");
   m_learnPicture->setFrameShape(QFrame::Box);
@@ -199,15 +206,13 @@ void School::BuildLearning() {
   m_learnCaption->setObjectName("Label7");
   m_learnCaption->setFont(VbFont("Comic Sans MS", 18, true));
   m_learnCaption->setAlignment(Qt::AlignCenter);
-  m_learnCaption->setAutoFillBackground(true);
-  PaintBackground(m_learnCaption, 0x00C0FFFF);
-  m_learnCaption->setFrameShape(QFrame::Box);
+  m_learnCaption->setStyleSheet("color: #1C2C78; background: transparent;");
   m_learnCaption->setCursor(Qt::PointingHandCursor);
-  ::PlaceTwips(m_learnCaption, (11400 - 3600) / 2.0, 3780, 3600, 555);
+  ::PlaceTwips(m_learnCaption, (11400 - 3600) / 2.0, 3800, 3600, 600);
   m_learnCaption->installEventFilter(this);
   m_learnCaption->hide();
 
-  m_next = MakeButton(Background, "Command4", "Next", Teal, (11400 - 1575) / 2.0, 4500, 1575, 555);
+  m_next = MakeButton(Background, "Command4", "Next", Teal, (11400 - 1575) / 2.0, 4560, 1575, 555);
   connect(m_next, &QPushButton::clicked, this, [this] { NextClicked(); });
   m_next->hide();
 }
@@ -255,6 +260,7 @@ void School::StopGame() {
   for (QLabel* man : m_men) man->hide();
   HideMonster();
   m_subjectPicture->hide();
+  m_learnCard->hide();
   m_learnPicture->hide();
   m_learnCaption->hide();
   m_askingName = false;
@@ -564,7 +570,7 @@ void School::ShowMen(int lives) {
 // --- The timetable's pictures -------------------------------------------------------------
 
 void School::CellPressed(int cell, bool onQuestionMark) {
-  if (!onQuestionMark && !m_learnPicture->isHidden()) return;
+  if (!onQuestionMark && !m_learnCard->isHidden()) return;
   const QPixmap picture(Q(settings().PictureDir + school::SmallPictureName(school::SubjectOfCell(cell))));
   m_subjectPicture->setPixmap(picture);
   m_subjectPicture->setAccessibleName(school::SubjectOf(school::SubjectOfCell(cell)).text);
@@ -584,6 +590,8 @@ void School::CellReleased() {
 void School::StartLearning() {
   m_learnStep = 1;
   ShowLearnStep();
+  m_learnCard->show();
+  m_learnCard->raise();
   m_learnPicture->show();
   m_learnPicture->raise();
   m_learnCaption->show();

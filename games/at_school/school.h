@@ -109,6 +109,7 @@ class School : public GameScreen {
   QLabel* m_scoreBoard = nullptr;
   QPushButton* m_continue = nullptr;
   AgainPanel* m_again = nullptr;
+  QFrame* m_learnCard = nullptr;
   QLabel* m_learnPicture = nullptr;
   QLabel* m_learnCaption = nullptr;
   QPushButton* m_next = nullptr;

@@ -42,14 +42,14 @@ void BoardView::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const double w = width(), h = height();
 
-  // The classroom wall, lighter towards the top, with a dado rail.
-  QLinearGradient wall(0, 0, 0, h);
-  wall.setColorAt(0, Rgb(222, 238, 250));
-  wall.setColorAt(1, Rgb(196, 220, 240));
-  p.fillRect(rect(), wall);
+  // The classroom wall in the window's own colour, a little darker below the dado rail, with a
+  // skirting board along the floor.
+  const QColor paint = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Rgb(216, 240, 192);
+  p.fillRect(rect(), paint);
   const double rail = Px(5880);
-  p.fillRect(QRectF(0, rail, w, h - rail), Rgb(180, 205, 228));
+  p.fillRect(QRectF(0, rail, w, h - rail), paint.darker(106));
   p.fillRect(QRectF(0, rail - 4, w, 6), Rgb(140, 110, 80));
+  p.fillRect(QRectF(0, h - 6, w, 6), Rgb(150, 115, 80));
 
   // The monster's corridor on the right: a doorway at the top he comes out of, and the floor
   // the little men stand on at the bottom.
@@ -97,9 +97,7 @@ TimetableCell::TimetableCell(QWidget* parent, int index) : QAbstractButton(paren
   m_mark->setFont(VbFont("Comic Sans MS", 14.25, true));
   m_mark->setAlignment(Qt::AlignCenter);
   m_mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-  QPalette palette = m_mark->palette();
-  palette.setColor(QPalette::WindowText, Rgb(40, 70, 160));
-  m_mark->setPalette(palette);
+  m_mark->setStyleSheet("color: #2846A0; background: transparent;");
 }
 
 void TimetableCell::resizeEvent(QResizeEvent*) {
