@@ -8,6 +8,7 @@
 #include "games/three_in_a_row/three_row_rules.h"
 #include "games/through_the_window/window_rules.h"
 #include "games/at_the_shops/shop_rules.h"
+#include "games/at_school/school_rules.h"
 
 namespace {
 
@@ -110,6 +111,36 @@ void ShopRequest(std::string_view bytes) {
   }
 }
 
+// An answer typed key by key through the box's filter and pasted as it is, in both games, for
+// every statement, and a whole game of such answers.
+void SchoolAnswer(std::string_view bytes) {
+  const std::string pasted(bytes);
+  for (auto mode : {school::Mode::Easy, school::Mode::Harder}) {
+    std::string typed;
+    for (unsigned char c : bytes)
+      if (const auto kept = school::FilterKey(mode, c, typed.empty()); kept && typed.size() < 9)
+        typed += static_cast<char>(*kept);
+    for (int index = 0; index < school::QuestionCount; index += 7) {
+      school::CheckAnswer(mode, index, typed);
+      school::CheckAnswer(mode, index, pasted);
+    }
+    school::SchoolGame game;
+    game.NewGame(mode);
+    for (int i = 0; i < 40 && !game.over(); ++i) {
+      game.NextQuestion([] { return 0.5; });
+      if (game.Answer(i % 2 ? typed : pasted).thirdMistake) game.AfterThirdMistake();
+      if (i % 3 == 0) {
+        while (!game.WalkStep()) {
+        }
+        while (!game.EatStep().over) {
+        }
+      }
+    }
+  }
+  school::NameAccepted(pasted);
+  school::BestScoreText(pasted, 34);
+}
+
 void GifFile(std::string_view bytes) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
@@ -129,6 +160,7 @@ const std::vector<Reader>& Readers() {
       {"family_questions", &FamilyQuestion},
       {"thief_colours", &ThiefColour},
       {"shop_requests", &ShopRequest},
+      {"school_answers", &SchoolAnswer},
       {"gif_files", &GifFile},
   };
   return readers;

@@ -1,0 +1,627 @@
+#include "games/at_school/school.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "games/at_school/school_art.h"
+#include "shell/again_panel.h"
+#include "shell/answer_box.h"
+#include "shell/feedback.h"
+#include "shell/services.h"
+#include "shell/settings.h"
+#include "shell/speech_bubble.h"
+#include "shell/ui.h"
+
+using school::Mode;
+
+namespace {
+
+constexpr std::uint32_t HeadingColour = 0x00F0D8B0;  // pale blue headings
+constexpr int VerdictTop = 6000, ThirdMistakeVerdictTop = 5715;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void PlaceTwips(QWidget* w, const school::Rect& r) { ::PlaceTwips(w, r.left, r.top, r.width, r.height); }
+
+QLabel* MakeHeading(QWidget* parent, const QString& name, const school::Rect& at, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(VbFont("Comic Sans MS", 12, true));
+  label->setAlignment(Qt::AlignCenter);
+  label->setFrameShape(QFrame::Box);
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, VbColour(HeadingColour));
+  palette.setColor(QPalette::WindowText, QColor(20, 30, 90));
+  label->setPalette(palette);
+  PlaceTwips(label, at);
+  return label;
+}
+
+// The accessible name of a cell: its day and time, as a question names them.
+QString CellName(int cell) {
+  const school::CellPlace at = school::PlaceOfCell(cell);
+  return QString("%1 at %2").arg(school::DayName(at.column + 1), school::PeriodOf(at.period).timeText);
+}
+
+}  // namespace
+
+// --- Building the screen ----------------------------------------------------------------
+
+School::School() : GameScreen(7) {
+  auto* board = new school_art::BoardView(Background);
+  board->setGeometry(Background->rect());
+  board->lower();
+  BuildTimetable();
+  BuildMonsterAndMen();
+  BuildBubbles();
+  BuildAnswerControls();
+  BuildLearning();
+  // The frame's buttons stay on top of everything else.
+  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
+                     static_cast<QWidget*>(Command8)})
+    w->raise();
+
+  for (Timer* t : {&m_walk, &m_gobble}) Pending.track(*t);
+  m_walk.onTick([this] { WalkTick(); });
+  m_gobble.onTick([this] { EatTick(); });
+}
+
+void School::BuildTimetable() {
+  MakeHeading(Background, "TimeLabel(7)", school::CornerRect, school::CornerText);
+  const auto headings = school::DayHeadings(Mode::Easy);
+  for (int column = 0; column < school::SchoolDays; ++column)
+    m_dayHeadings[static_cast<std::size_t>(column)] =
+        MakeHeading(Background, QString("DayLabel(%1)").arg(column), school::DayHeadingRect(column),
+                    Q(headings[static_cast<std::size_t>(column)]));
+  for (int period = 1; period <= school::PeriodCount; ++period) {
+    QLabel* box = MakeHeading(Background, QString("TimeLabel(%1)").arg(period - 1),
+                              school::TimeHeadingRect(period), school::PeriodOf(period).heading);
+    box->setAccessibleName(school::PeriodOf(period).timeText);
+  }
+
+  for (int cell = 0; cell < school::CellCount; ++cell) {
+    auto* c = new school_art::TimetableCell(Background, cell);
+    PlaceTwips(c, school::CellRect(cell));
+    c->setAccessibleName(CellName(cell));
+    c->setAccessibleDescription("Hold the mouse button or Space on it to see the subject");
+    connect(c, &QAbstractButton::pressed, this, [this, cell, c] { CellPressed(cell, c->pressedOnMark()); });
+    connect(c, &QAbstractButton::released, this, [this] { CellReleased(); });
+    m_cells[static_cast<std::size_t>(cell)] = c;
+  }
+
+  m_subjectPicture = new QLabel(Background);
+  m_subjectPicture->setObjectName("SubjectPicture");
+  m_subjectPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_subjectPicture->setScaledContents(true);
+  m_subjectPicture->resize(Px(1935), Px(1335));
+  m_subjectPicture->hide();
+}
+
+void School::BuildMonsterAndMen() {
+  for (int i = 0; i < 9; ++i) {
+    auto* frame = new QLabel(Background);
+    frame->setObjectName(QString("Monster(%1)").arg(i));
+    frame->setAccessibleName("The monster");
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (i > 0) frame->setPixmap(school_art::MonsterPicture(i, devicePixelRatioF()));
+    const int top = i >= 3 ? school::EatingTops[static_cast<std::size_t>(i - 3)] : school::MonsterStartTop;
+    ::PlaceTwips(frame, school::MonsterLeft, top, school::MonsterWidth, school::MonsterHeight);
+    frame->hide();
+    m_monster[static_cast<std::size_t>(i)] = frame;
+  }
+  for (int i = 0; i < 3; ++i) {
+    auto* man = new QLabel(Background);
+    man->setObjectName(QString("Man(%1)").arg(i));
+    man->setAccessibleName("A little man");
+    man->setPixmap(school_art::ManPicture(i, devicePixelRatioF()));
+    ::PlaceTwips(man, school::ManLefts[static_cast<std::size_t>(i)], school::ManTop, school::ManWidth,
+                 school::ManHeight);
+    man->hide();
+    m_men[static_cast<std::size_t>(i)] = man;
+  }
+}
+
+void School::BuildBubbles() {
+  m_questionBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::None);
+  ::PlaceTwips(m_questionBubble, 120, 5820, 4200, 1140);
+  m_questionBubble->onClicked([this] { ReplayQuestion(); });
+  m_verdictBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::None);
+  ::PlaceTwips(m_verdictBubble, 4440, VerdictTop, 3600, 1140);
+  m_verdictBubble->onClicked([this] { ReplayVerdict(); });
+  m_livesBubble = new SpeechBubble(Background, "Bubble3", BubbleTail::DownRight);
+  ::PlaceTwips(m_livesBubble, 8160, 5880, 2280, 1500);
+  m_livesBubble->setText(school::LivesText);
+  m_livesBubble->onClicked([] { PlaySound(school::LivesSound); });
+}
+
+void School::BuildAnswerControls() {
+  m_answerPanel = new QFrame(Background);
+  m_answerPanel->setObjectName("TextBox");
+  PaintBackground(m_answerPanel, 0x00FFFFFF);
+  m_answerPanel->setFrameShape(QFrame::Panel);
+  m_answerPanel->setFrameShadow(QFrame::Sunken);
+  ::PlaceTwips(m_answerPanel, 600, 7050, 2700, 510);
+  m_answerBox = new AnswerBox(m_answerPanel, "Text1", CapitalRule::FirstLetter, school::EasyAnswerLength);
+  m_answerBox->setAccessibleName("Your answer");
+  m_answerBox->setFont(VbFont("Comic Sans MS", 14.25));
+  m_answerBox->setFrame(false);
+  m_answerBox->setStyleSheet("QLineEdit { background: white; color: black; border: none; }"
+                             "QLineEdit:disabled { color: #404040; }");
+  m_answerBox->setGeometry(m_answerPanel->rect().adjusted(6, 2, -6, -2));
+  m_answerBox->setBeepsOnEmptyEnter(false);
+  m_answerBox->onEnter = [this] {
+    if (m_askingName)
+      NameEntered();
+    else
+      AnswerEntered();
+  };
+  m_answerPanel->hide();
+
+  m_scoreBoard = new QLabel(Background);
+  m_scoreBoard->setObjectName("ScoreBoard");
+  m_scoreBoard->setFont(VbFont("Comic Sans MS", 12, true));
+  m_scoreBoard->setAlignment(Qt::AlignCenter);
+  ::PlaceTwips(m_scoreBoard, 600, 7575, 2700, 330);
+  m_scoreBoard->hide();
+
+  m_continue = MakeButton(Background, "Command3", "Continue", Teal, (11400 - 1935) / 2.0, 7230, 1935, 555);
+  connect(m_continue, &QPushButton::clicked, this, [this] { NextQuestion(); });
+  m_continue->hide();
+
+  m_again = new AgainPanel(Background, 4725, 5880);
+  m_again->onYes = [this] {
+    m_again->hide();
+    Command2->show();
+    NewGame();
+  };
+  m_again->onNo = [this] { StopGame(); };
+}
+
+void School::BuildLearning() {
+  // A card behind the picture, its word and "Next", standing out from the timetable.
+  m_learnCard = new QFrame(Background);
+  m_learnCard->setObjectName("LearnCard");
+  m_learnCard->setStyleSheet("#LearnCard { background: #FFF8E0; border: 3px solid #8C5A28; border-radius: 14px; }");
+  ::PlaceTwips(m_learnCard, (11400 - 4200) / 2.0, 1500, 4200, 3840);
+  m_learnCard->hide();
+
+  m_learnPicture = new QLabel(Background);
+  m_learnPicture->setObjectName("LearnSubject");
+  m_learnPicture->setFrameShape(QFrame::Box);
+  m_learnPicture->setLineWidth(2);
+  m_learnPicture->setScaledContents(true);
+  m_learnPicture->setFocusPolicy(Qt::TabFocus);
+  m_learnPicture->setCursor(Qt::PointingHandCursor);
+  m_learnPicture->setAccessibleDescription("Press Space to hear the word again");
+  PaintBackground(m_learnPicture, 0x00FFFFFF);
+  ::PlaceTwips(m_learnPicture, (11400 - 2775) / 2.0, 1800, 2775, 1935);
+  m_learnPicture->installEventFilter(this);
+  m_learnPicture->hide();
+
+  m_learnCaption = new QLabel(Background);
+  m_learnCaption->setObjectName("Label7");
+  m_learnCaption->setFont(VbFont("Comic Sans MS", 18, true));
+  m_learnCaption->setAlignment(Qt::AlignCenter);
+  m_learnCaption->setStyleSheet("color: #1C2C78; background: transparent;");
+  m_learnCaption->setCursor(Qt::PointingHandCursor);
+  ::PlaceTwips(m_learnCaption, (11400 - 3600) / 2.0, 3800, 3600, 600);
+  m_learnCaption->installEventFilter(this);
+  m_learnCaption->hide();
+
+  m_next = MakeButton(Background, "Command4", "Next", Teal, (11400 - 1575) / 2.0, 4560, 1575, 555);
+  connect(m_next, &QPushButton::clicked, this, [this] { NextClicked(); });
+  m_next->hide();
+}
+
+// --- Set-up, start and stop -------------------------------------------------------------
+
+void School::SetUp() {
+  m_game.End();
+  GameScreen::SetUp();
+}
+
+void School::HideBubbles() {
+  m_questionBubble->hide();
+  m_verdictBubble->hide();
+  m_livesBubble->hide();
+}
+
+void School::StartGame(int mode) {
+  Command2->show();
+  Command1->hide();
+  Command5->hide();
+  Command7->hide();
+  Command8->hide();
+  if (mode == static_cast<int>(Mode::Words)) {
+    StartLearning();
+    return;
+  }
+  m_mode = mode == static_cast<int>(Mode::Harder) ? Mode::Harder : Mode::Easy;
+  m_walk.setInterval(settings().MonsterDelay);
+  m_gobble.setInterval(settings().MonsterDelay);
+  NewGame();
+}
+
+void School::StopGame() {
+  GameScreen::StopGame();  // cancels every step still to come, the walk and the meal
+  m_next->hide();
+  m_continue->hide();
+  m_again->hide();
+  m_scoreBoard->hide();
+  m_answerBox->setEnabled(false);
+  m_answerPanel->hide();
+  m_questionBubble->clear();
+  m_verdictBubble->clear();
+  m_livesBubble->hide();
+  for (QLabel* man : m_men) man->hide();
+  HideMonster();
+  m_subjectPicture->hide();
+  m_learnCard->hide();
+  m_learnPicture->hide();
+  m_learnCaption->hide();
+  m_askingName = false;
+  m_game.End();
+  Command1->setFocus();
+}
+
+void School::mousePressEvent(QMouseEvent* e) {
+  // A click on the window, the background, a heading or a man is a click beside the answer
+  // box: the focus goes back to it.
+  GiveFocusToAnswer();
+  GameScreen::mousePressEvent(e);
+}
+
+bool School::eventFilter(QObject* watched, QEvent* event) {
+  const bool learning = watched == m_learnPicture || watched == m_learnCaption;
+  if (learning && event->type() == QEvent::MouseButtonPress) {
+    m_learnSound.cancel();
+    m_learnSound.after(WaveDelayMs, [this] { PlaySound(school::LearningSound(m_learnStep)); });
+    return true;
+  }
+  if (watched == m_learnPicture && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      m_learnSound.cancel();
+      m_learnSound.after(WaveDelayMs, [this] { PlaySound(school::LearningSound(m_learnStep)); });
+      return true;
+    }
+  }
+  return GameScreen::eventFilter(watched, event);
+}
+
+// --- A game -------------------------------------------------------------------------------
+
+void School::NewGame() {
+  SetAnswerMode();
+  const auto headings = school::DayHeadings(m_mode);
+  for (int column = 0; column < school::SchoolDays; ++column)
+    m_dayHeadings[static_cast<std::size_t>(column)]->setText(Q(headings[static_cast<std::size_t>(column)]));
+  m_game.NewGame(m_mode);
+  PlaceWalkingFrames(m_game.monsterTop());
+  ShowMen(school::StartLives);
+  m_scoreBoard->setText("Points: 0");
+  m_scoreBoard->show();
+  NextQuestion();
+}
+
+void School::NextQuestion() {
+  m_monster[1]->hide();
+  m_continue->hide();
+  m_verdictBubble->hide();
+  Background->setFocus();
+  Randomize();
+  m_game.NextQuestion([] { return Rnd(); });
+  m_answerBox->clear();
+  m_answerPanel->show();
+  m_answerBox->setEnabled(false);
+  SpeakQuestion();
+  m_questionBubble->say(Q(school::QuestionText(m_mode, m_game.question())));
+  PlaceWalkingFrames(m_game.monsterTop());
+  m_monster[1]->show();
+  m_monster[1]->raise();
+  ShowMen(m_game.lives());
+}
+
+// The question's two or three waves; the learner may answer, and the monster walks, after the
+// last of them.
+void School::SpeakQuestion() {
+  m_question.cancel();
+  std::vector<Steps::Step> steps;
+  int pause = WaveDelayMs;
+  const std::vector<school::SpokenWave> waves = school::SpokenQuestion(m_mode, m_game.question());
+  for (std::size_t i = 0; i < waves.size(); ++i) {
+    const bool last = i + 1 == waves.size();
+    steps.push_back({pause, [this, name = waves[i].name, last] {
+                       PlaySound(name);
+                       if (last) ReadyToAnswer();
+                     }});
+    pause = waves[i].pauseMs;
+  }
+  m_question.sequence(std::move(steps));
+}
+
+void School::ReadyToAnswer() {
+  // Only while the question is open: an answer already given, or the monster already eating,
+  // keeps the box closed when the question is spoken again.
+  if (!m_game.mayWalk()) return;
+  m_walk.setEnabled(true);
+  m_answerBox->setEnabled(true);
+  m_answerBox->setFocus();
+}
+
+void School::AnswerEntered() {
+  if (m_answerBox->text().isEmpty() || !m_game.mayWalk()) return;
+  m_walk.setEnabled(false);
+  m_monster[2]->hide();
+  m_monster[1]->show();
+  m_answerBox->setEnabled(false);
+  Background->setFocus();
+  const school::AnswerOutcome outcome = m_game.Answer(m_answerBox->text().toStdString());
+  m_verdict = outcome.verdict;
+  if (m_verdict.correct) {
+    if (m_mode == Mode::Easy) m_questionBubble->hide();
+    m_scoreBoard->setText(QString("Points: %1").arg(m_game.score()));
+  }
+  ShowVerdict(Q(m_verdict.text), outcome.thirdMistake);
+  m_verdictSteps.cancel();
+  m_verdictSteps.after(school::VerdictDelayMs, [this] { SayVerdict(); });
+}
+
+void School::ShowVerdict(const QString& text, bool thirdMistake) {
+  m_verdictBubble->move(m_verdictBubble->x(), Px(thirdMistake ? ThirdMistakeVerdictTop : VerdictTop));
+  m_verdictBubble->say(text);
+}
+
+void School::SayVerdict() {
+  m_question.cancel();
+  PlaySound(m_verdict.sound);
+  if (m_game.mistakes() != 3) {
+    m_continue->show();
+    m_continue->setFocus();
+    return;
+  }
+  m_verdictSteps.after(school::ThirdMistakePause(m_verdict.text), [this] { LoseALifeForMistakes(); });
+}
+
+void School::LoseALifeForMistakes() {
+  m_question.cancel();
+  m_livesBubble->say(school::LivesText);
+  PlaySound(school::LivesSound);
+  m_game.AfterThirdMistake();
+  PlaceWalkingFrames(m_game.monsterTop());
+  const int wait = school::ThirdMistakeWalkDelay(m_game.monsterTop(), m_walk.interval());
+  if (wait > 0)
+    m_verdictSteps.after(wait, [this] { m_walk.setEnabled(true); });
+  else
+    m_walk.setEnabled(true);
+}
+
+void School::WalkTick() {
+  const bool caught = m_game.WalkStep();
+  PlaceWalkingFrames(m_game.monsterTop());
+  ShowWalkingFrame(m_game.walkFrame());
+  if (!caught) return;
+  m_answerBox->setEnabled(false);
+  Background->setFocus();
+  m_walk.setEnabled(false);
+  m_gobble.setEnabled(true);
+}
+
+void School::EatTick() {
+  const school::MealStep step = m_game.EatStep();
+  const int frame = step.step + 2;  // Monster(3) .. Monster(8) for steps 1 .. 6
+  if (step.step == 1) {
+    m_monster[1]->hide();
+    m_monster[2]->hide();
+  }
+  if (frame >= 3 && frame <= 8) {
+    for (int i = 3; i <= 8; ++i) m_monster[static_cast<std::size_t>(i)]->setVisible(i == frame);
+    m_monster[static_cast<std::size_t>(frame)]->raise();
+  }
+  if (step.roar) PlaySound(school::LionSound);
+  if (step.manGone) m_men[0]->hide();
+  if (step.step == 7) {
+    m_monster[8]->hide();
+    PlaceWalkingFrames(m_game.monsterTop());
+    m_monster[1]->show();
+  }
+  if (!step.over) return;
+  m_gobble.setEnabled(false);
+  m_livesBubble->hide();
+  if (step.gameOver) {
+    EndOfGame();
+    return;
+  }
+  m_questionBubble->hide();
+  m_verdictBubble->hide();
+  m_answerBox->clear();
+  m_continue->show();
+  m_continue->setFocus();
+}
+
+void School::EndOfGame() {
+  m_verdictBubble->hide();
+  m_game.End();
+  if (settings().SchoolBest < m_game.score()) {
+    m_questionBubble->say(school::ChampionText);
+    ShowVerdict(school::NameQuestion, false);
+    m_answerPanel->show();
+    SetNameMode();
+    m_answerBox->clear();
+    m_answerBox->setEnabled(false);
+  } else {
+    m_answerPanel->hide();
+    m_questionBubble->say(Q(school::BestScoreText(m_championName, settings().SchoolBest)));
+  }
+  m_monster[1]->hide();
+  m_verdictSteps.cancel();
+  m_verdictSteps.after(school::EndDelayMs, [this] { SayEnding(); });
+}
+
+void School::SayEnding() {
+  m_question.cancel();
+  if (settings().SchoolBest < m_game.score()) {
+    PlaySound(school::ChampionSound);
+    m_answerBox->setMaxLength(school::NameLength);
+    m_answerBox->setEnabled(true);
+    m_answerBox->setFocus();
+    return;
+  }
+  PlaySound(school::NoChampionSound);
+  m_againSteps.cancel();
+  m_againSteps.after(school::AgainDelayMs, [this] { AskAgain(); });
+}
+
+void School::NameEntered() {
+  const std::string name = m_answerBox->text().toStdString();
+  if (!school::NameAccepted(name)) return;
+  m_answerPanel->hide();
+  m_answerBox->setEnabled(false);
+  m_askingName = false;
+  m_game.End();
+  m_questionBubble->hide();
+  m_verdictBubble->hide();
+  m_scoreBoard->hide();
+  settings().SchoolBest = m_game.score();
+  m_championName = name;
+  m_againSteps.cancel();
+  m_againSteps.after(school::NameAgainDelayMs, [this] { AskAgain(); });
+}
+
+void School::AskAgain() {
+  m_scoreBoard->hide();
+  Command2->hide();
+  m_again->ask();
+}
+
+// --- The bubbles clicked ------------------------------------------------------------------
+
+void School::ReplayQuestion() {
+  if (m_verdictBubble->isVisible() || m_livesBubble->isVisible()) return;
+  const QString text = m_questionBubble->text().toLower();
+  if (text.contains("champion") || text.contains("points")) {
+    m_verdictSteps.cancel();
+    m_verdictSteps.after(school::EndDelayMs, [this] { SayEnding(); });
+  } else {
+    SpeakQuestion();
+  }
+}
+
+void School::ReplayVerdict() {
+  if (m_livesBubble->isVisible()) return;
+  if (m_verdictBubble->text().toLower().contains("name?")) {
+    m_verdictSteps.cancel();
+    m_verdictSteps.after(school::EndDelayMs, [this] { SayEnding(); });
+  } else {
+    PlaySound(m_verdict.sound);
+  }
+}
+
+// --- The answer box -----------------------------------------------------------------------
+
+void School::SetAnswerMode() {
+  m_askingName = false;
+  m_answerBox->setMaxLength(school::AnswerLength(m_mode));
+  m_answerBox->setAccessibleName(m_mode == Mode::Harder ? "Your answer: the day" : "Your answer: yes or no");
+  m_answerBox->keyFilter = [this](QChar typed, bool atStart) -> std::optional<QChar> {
+    const std::optional<char32_t> key = school::FilterKey(m_mode, typed.unicode(), atStart);
+    if (!key) return std::nullopt;
+    return QChar(static_cast<char16_t>(*key));
+  };
+}
+
+void School::SetNameMode() {
+  m_askingName = true;
+  m_answerBox->keyFilter = nullptr;
+  m_answerBox->setCapitalRule(CapitalRule::EachWord);
+  m_answerBox->setKeepsCapitals(true);
+  m_answerBox->setMaxLength(school::NameLength);
+  m_answerBox->setAccessibleName("Your name");
+}
+
+void School::GiveFocusToAnswer() {
+  if (!m_answerPanel->isHidden() && m_answerBox->isEnabled()) m_answerBox->setFocus();
+}
+
+// --- The monster and the men --------------------------------------------------------------
+
+void School::PlaceWalkingFrames(int top) {
+  for (int i : {1, 2}) m_monster[static_cast<std::size_t>(i)]->move(Px(school::MonsterLeft), Px(top));
+}
+
+void School::ShowWalkingFrame(int frame) {
+  m_monster[1]->setVisible(frame == 1);
+  m_monster[2]->setVisible(frame == 2);
+  m_monster[static_cast<std::size_t>(frame == 2 ? 2 : 1)]->raise();
+}
+
+void School::HideMonster() {
+  for (QLabel* frame : m_monster) frame->hide();
+}
+
+void School::ShowMen(int lives) {
+  for (int i = 0; i < 3; ++i) m_men[static_cast<std::size_t>(i)]->setVisible(i < lives);
+}
+
+// --- The timetable's pictures -------------------------------------------------------------
+
+void School::CellPressed(int cell, bool onQuestionMark) {
+  if (!onQuestionMark && !m_learnCard->isHidden()) return;
+  const QPixmap picture(Q(settings().PictureDir + school::SmallPictureName(school::SubjectOfCell(cell))));
+  m_subjectPicture->setPixmap(picture);
+  m_subjectPicture->setAccessibleName(school::SubjectOf(school::SubjectOfCell(cell)).text);
+  const school::Rect at = school::CellRect(cell);
+  m_subjectPicture->move(Px(at.left), Px(at.top));
+  m_subjectPicture->show();
+  m_subjectPicture->raise();
+}
+
+void School::CellReleased() {
+  m_subjectPicture->hide();
+  GiveFocusToAnswer();
+}
+
+// --- "See the words" ----------------------------------------------------------------------
+
+void School::StartLearning() {
+  m_learnStep = 1;
+  ShowLearnStep();
+  m_learnCard->show();
+  m_learnCard->raise();
+  m_learnPicture->show();
+  m_learnPicture->raise();
+  m_learnCaption->show();
+  m_learnCaption->raise();
+  m_next->setText("Next");
+  m_next->setAccessibleName("Next");
+  m_next->show();
+  m_next->raise();
+  m_next->setEnabled(true);
+  m_next->setFocus();
+}
+
+void School::ShowLearnStep() {
+  m_learnPicture->setPixmap(QPixmap(Q(settings().PictureDir + school::LargePictureName(m_learnStep))));
+  const QString word = school::SubjectOf(m_learnStep).text;
+  m_learnPicture->setAccessibleName(word);
+  m_learnCaption->setText(word);
+  m_learnSound.cancel();
+  m_learnSound.after(WaveDelayMs, [this] { PlaySound(school::LearningSound(m_learnStep)); });
+}
+
+void School::NextClicked() {
+  if (m_learnStep >= school::SubjectCount) {
+    StopGame();
+    return;
+  }
+  ++m_learnStep;
+  ShowLearnStep();
+  if (m_learnStep == school::SubjectCount) {
+    m_next->setText("End");
+    m_next->setAccessibleName("End");
+  }
+}
