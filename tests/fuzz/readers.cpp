@@ -5,6 +5,7 @@
 #include "games/meet_the_family/family_rules.h"
 #include "games/pongo/pongo_rules.h"
 #include "games/three_in_a_row/three_row_rules.h"
+#include "games/uk_tour/tour_rules.h"
 #include "games/through_the_window/window_rules.h"
 
 namespace {
@@ -72,6 +73,27 @@ void FamilyQuestion(std::string_view bytes) {
   }
 }
 
+// A sum answered with the text in both games, then (after a right answer and a throw of
+// four) Glasgow named with it; each character also goes through the answer box's filter.
+void TourAnswer(std::string_view bytes) {
+  const std::string text(bytes);
+  for (char c : text)
+    for (int limit : {tour::DigitsLimit, tour::WordLimit, tour::TownLimit})
+      tour::FilterKey(static_cast<unsigned char>(c), tour::Mode::Harder, limit, true);
+  for (auto mode : {tour::Mode::Easy, tour::Mode::Harder}) {
+    tour::TourRace race;
+    race.NewRace({mode, tour::AllSums, "Anna", "Ben"}, [] { return 0.1; });  // 3 + 3
+    race.Answer(text);
+    tour::TourRace town;
+    town.NewRace({mode, 1, "Anna", "Ben"}, [] { return 0.1; });
+    town.Answer(mode == tour::Mode::Easy ? "6" : "six");
+    town.Throw([] { return 0.6; });
+    while (town.Tick().kind == tour::MoveTick::Kind::Step) {
+    }
+    town.NameTypedTown(text);
+  }
+}
+
 void GifFile(std::string_view bytes) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
@@ -89,6 +111,7 @@ const std::vector<Reader>& Readers() {
       {"three_row_months_and_answers", &ThreeRowTyped},
       {"pongo_answers", &PongoAnswer},
       {"family_questions", &FamilyQuestion},
+      {"tour_answers_and_towns", &TourAnswer},
       {"gif_files", &GifFile},
   };
   return readers;
