@@ -27,9 +27,9 @@ constexpr std::uint32_t MapSea = 0x00C0FFFF;
 constexpr double BubbleLeft = 5700;
 constexpr double TurnBubbleTop = 120;
 constexpr double SumBubbleTop = 1260;
-constexpr double BoxLeft = 6660, BoxTop = 2820, BoxWidth = 2100, BoxHeight = 495;
-constexpr double DiceLeft = 7635, DiceTop = 4200, DiceSize = 750;
-constexpr double FrameLeft = 5760, FrameTop = 1260, FrameWidth = 3780, FrameHeight = 3360;
+constexpr double BoxLeft = 6540, BoxTop = 2820, BoxWidth = 2040, BoxHeight = 495;
+constexpr double DiceLeft = 7635, DiceTop = 3540, DiceSize = 750;
+constexpr double FrameLeft = 5700, FrameTop = 1260, FrameWidth = 3870, FrameHeight = 3360;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -180,7 +180,7 @@ void UkTour::BuildControls() {
   connect(m_continue, &QPushButton::clicked, this, [this] { ContinueClicked(); });
   m_continue->hide();
 
-  m_throw = MakeButton(m_map, "ComDice", "Throw the dice", Teal, 6810, 3480, 2400, 555, 12);
+  m_throw = MakeButton(m_map, "ComDice", "Throw the dice", Teal, 6810, BoxTop - 30, 2400, 555, 12);
   connect(m_throw, &QPushButton::clicked, this, [this] { ThrowDice(); });
   m_throw->hide();
 
@@ -221,7 +221,9 @@ void UkTour::BuildTownFrames() {
     frame->setObjectName(name);
     frame->setAutoFillBackground(true);
     PaintBackground(frame, 0x00F0FFFF);
-    frame->setStyleSheet(QString("QGroupBox#%1 { border: 2px solid #606060; }").arg(name));
+    frame->setStyleSheet(
+        QString("QGroupBox#%1 { background: #FFFFF0; border: 2px solid #606060; border-radius: 6px; }")
+            .arg(name));
     PlaceTwips(frame, FrameLeft, FrameTop, FrameWidth, FrameHeight);
     auto* title = new QLabel("Name the town.", frame);
     title->setFont(VbFont("Comic Sans MS", 14.25));
@@ -233,7 +235,7 @@ void UkTour::BuildTownFrames() {
   };
   // Two columns of six, alphabetical from top to bottom.
   auto cell = [](int row) {
-    return std::pair<double, double>{row < 6 ? 180 : 1980, 600 + 345 * (row % 6)};
+    return std::pair<double, double>{row < 6 ? 150 : 1950, 600 + 345 * (row % 6)};
   };
 
   m_optionFrame = makeFrame("TownFrame1");
@@ -246,7 +248,7 @@ void UkTour::BuildTownFrames() {
     option->setAccessibleName(tour::TownAt(town).name);
     option->setFont(VbFont("Comic Sans MS", 12));
     const auto [left, top] = cell(row);
-    PlaceTwips(option, left, top, 1740, 330);
+    PlaceTwips(option, left, top, 1860, 330);
     option->installEventFilter(this);
     m_townOptions->addButton(option, town);
     m_townButtons[static_cast<std::size_t>(town)] = option;
@@ -647,6 +649,11 @@ void UkTour::ReplaySumBubble() {
 // --- What the controls show -------------------------------------------------------------
 
 void UkTour::ShowAnswerBox(int limit) {
+  // A town's name is typed under the list of towns.
+  if (limit == tour::TownLimit)
+    PlaceTwips(m_box, FrameLeft + (FrameWidth - BoxWidth) / 2, FrameTop + 2700, BoxWidth, BoxHeight);
+  else
+    PlaceTwips(m_box, BoxLeft, BoxTop, BoxWidth, BoxHeight);
   m_box->setMaxLength(limit);
   m_box->setAccessibleName(limit == tour::TownLimit ? "Name of the town" : "Your answer");
   m_box->ready();
