@@ -9,6 +9,7 @@
 #include "games/through_the_window/window_rules.h"
 #include "games/at_the_shops/shop_rules.h"
 #include "games/at_school/school_rules.h"
+#include "games/uk_tour/tour_rules.h"
 
 namespace {
 
@@ -141,6 +142,27 @@ void SchoolAnswer(std::string_view bytes) {
   school::BestScoreText(pasted, 34);
 }
 
+// A sum answered with the text in both games, then (after a right answer and a throw of
+// four) Glasgow named with it; each character also goes through the answer box's filter.
+void TourAnswer(std::string_view bytes) {
+  const std::string text(bytes);
+  for (char c : text)
+    for (int limit : {tour::DigitsLimit, tour::WordLimit, tour::TownLimit})
+      tour::FilterKey(static_cast<unsigned char>(c), tour::Mode::Harder, limit, true);
+  for (auto mode : {tour::Mode::Easy, tour::Mode::Harder}) {
+    tour::TourRace race;
+    race.NewRace({mode, tour::AllSums, "Anna", "Ben"}, [] { return 0.1; });  // 3 + 3
+    race.Answer(text);
+    tour::TourRace town;
+    town.NewRace({mode, 1, "Anna", "Ben"}, [] { return 0.1; });
+    town.Answer(mode == tour::Mode::Easy ? "6" : "six");
+    town.Throw([] { return 0.6; });
+    while (town.Tick().kind == tour::MoveTick::Kind::Step) {
+    }
+    town.NameTypedTown(text);
+  }
+}
+
 void GifFile(std::string_view bytes) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
@@ -161,6 +183,7 @@ const std::vector<Reader>& Readers() {
       {"thief_colours", &ThiefColour},
       {"shop_requests", &ShopRequest},
       {"school_answers", &SchoolAnswer},
+      {"tour_answers_and_towns", &TourAnswer},
       {"gif_files", &GifFile},
   };
   return readers;
