@@ -3,6 +3,7 @@
 #include "controls/animated_picture/gif_reader.h"
 #include "games/in_town/town_rules.h"
 #include "games/meet_the_family/family_rules.h"
+#include "games/men_at_work/work_rules.h"
 #include "games/pongo/pongo_rules.h"
 #include "games/three_in_a_row/three_row_rules.h"
 #include "games/through_the_window/window_rules.h"
@@ -72,6 +73,27 @@ void FamilyQuestion(std::string_view bytes) {
   }
 }
 
+// A typed occupation (or box number) for every question at both levels, through the key
+// filter as typed and as pasted.
+void WorkAnswer(std::string_view bytes) {
+  const std::string text(bytes);
+  std::string filtered;
+  for (char c : text)
+    if (const auto key = work::FilterAnswerKey(static_cast<unsigned char>(c), filtered.empty()))
+      filtered += static_cast<char>(*key);
+  for (int asked = 1; asked <= work::OccupationCount; ++asked)
+    for (int level : {1, 2}) {
+      work::CheckOccupationAnswer(text, asked, level);
+      work::CheckOccupationAnswer(filtered, asked, level);
+    }
+  work::WorkGame game;
+  game.NewGame(work::Mode::Harder, "Anna", "Ben");
+  game.CheckNumber(text);
+  game.ChooseBox(1, [] { return 0.5; });
+  game.AnswerTyped(text, 1);
+  game.WinChosenBox();
+}
+
 void GifFile(std::string_view bytes) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
@@ -89,6 +111,7 @@ const std::vector<Reader>& Readers() {
       {"three_row_months_and_answers", &ThreeRowTyped},
       {"pongo_answers", &PongoAnswer},
       {"family_questions", &FamilyQuestion},
+      {"work_answers", &WorkAnswer},
       {"gif_files", &GifFile},
   };
   return readers;
