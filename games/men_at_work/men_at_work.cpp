@@ -24,6 +24,8 @@ constexpr double BoardLeft = 240, BoardTop = 1200;
 // The right-hand column: the answers or the answer strip, then the reply bubble.
 constexpr double PanelLeft = 5880, PanelWidth = 5280;
 constexpr double TurnTop = 5880;
+constexpr double BubbleTop = 2040;  // below the answer strip, over the hidden answers
+constexpr double PlayersTop = 4560;
 constexpr std::uint32_t GreyLabel = 0x0099A8AC;  // the answer label once the answer is in
 
 // A box is won 20 ms after the reply; "Next" comes 1 s after a reply or a box won; the winner
@@ -76,6 +78,8 @@ void MenAtWork::BuildBoard() {
     area->onChosen = [this, box] { BoxChosen(box); };
     m_areas[at] = area;
   }
+  m_players = new work_art::PlayersView(Background);
+  PlaceTwips(m_players, PanelLeft, PlayersTop, PanelWidth, BoardTop + work::BoardHeight - PlayersTop);
 }
 
 void MenAtWork::BuildQuestion() {
@@ -96,18 +100,18 @@ void MenAtWork::BuildQuestion() {
   m_optionsPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   m_optionsPanel->setAutoFillBackground(true);
   PaintBackground(m_optionsPanel, Teal);
-  PlaceTwips(m_optionsPanel, PanelLeft, BoardTop, PanelWidth, 3840);
+  PlaceTwips(m_optionsPanel, PanelLeft, BoardTop, PanelWidth, 3240);
   for (int k = 0; k < 5; ++k) {
     auto* option = new QRadioButton(m_optionsPanel);
     option->setObjectName(QString("AnswerBox(%1)").arg(k));
     option->setFont(VbFont("Comic Sans MS", 14.25));
-    PlaceTwips(option, 240, 150 + k * 555, PanelWidth - 480, 495);
+    PlaceTwips(option, 240, 150 + k * 480, PanelWidth - 480, 465);
     connect(option, &QRadioButton::toggled, this,
             [this, k](bool checked) { OptionToggled(k + 1, checked); });
     option->installEventFilter(this);
     m_options[static_cast<std::size_t>(k)] = option;
   }
-  m_ok = MakeButton(m_optionsPanel, "Command3", "OK", LightGrey, (PanelWidth - 1575) / 2, 3090,
+  m_ok = MakeButton(m_optionsPanel, "Command3", "OK", LightGrey, (PanelWidth - 1575) / 2, 2580,
                     1575, 555);
   connect(m_ok, &QPushButton::clicked, this, [this] { OkClicked(); });
   m_ok->installEventFilter(this);
@@ -137,7 +141,8 @@ void MenAtWork::BuildQuestion() {
   m_input->onEnter = [this] { AnswerEntered(); };
 
   m_bubble = new SpeechBubble(Background, "Bubble1", BubbleTail::UpLeft);
-  PlaceTwips(m_bubble, PanelLeft, 5160, PanelWidth, 1200);
+  m_bubble->setFont(VbFont("Comic Sans MS", 12.75));
+  PlaceTwips(m_bubble, PanelLeft, BubbleTop, PanelWidth, 1080);
   m_bubble->onClicked([this] {
     if (m_reply) SpeakReply();
   });
@@ -174,7 +179,7 @@ void MenAtWork::BuildTurn() {
   connect(m_next, &QPushButton::clicked, this, [this] { NextClicked(); });
   m_next->hide();
 
-  m_again = new AgainPanel(Background, PanelLeft + (PanelWidth - 1950) / 2, 6420);
+  m_again = new AgainPanel(Background, PanelLeft + (PanelWidth - 1950) / 2, 5940);
   m_again->onYes = [this] {
     m_again->hide();
     Command2->show();
@@ -218,6 +223,7 @@ void MenAtWork::StopGame() {
   m_next->hide();
   m_numberBox->hide();
   m_turnLabel->hide();
+  m_players->setCurrent(0);
   GameScreen::StopGame();  // cancels every step still waiting, shows the idle buttons
 }
 
@@ -238,6 +244,7 @@ void MenAtWork::NewWorkGame(Mode mode) {
   Command2->show();
   ClearQuestion();
   ClearBoard();
+  DrawPlayerEdges();
   const Settings& s = settings();
   NextPlayerTurn(m_game.NewGame(mode, s.Player1Name, s.Player2Name));
 }
@@ -251,6 +258,7 @@ void MenAtWork::NextPlayerTurn(int player) {
                        "'s turn. Choose a number:");
   m_turnLabel->adjustSize();
   m_turnLabel->show();
+  m_players->setCurrent(player);
   PlaySound(work::ChooseNumberSound);
   ShowNumberBox();
 }
@@ -323,6 +331,7 @@ void MenAtWork::AskOccupation() {
     m_input->clear();
     m_inputLabel->setText(Q(work::InputLabelText(q.asked)));
     m_inputLabel->adjustSize();
+    m_inputLabel->move(m_inputLabel->x(), (m_inputStrip->height() - m_inputLabel->height()) / 2);
     const int left = m_inputLabel->geometry().right() + 1;
     m_input->setGeometry(left, m_inputLabel->y(), m_inputStrip->width() - left - Px(60),
                          m_inputLabel->height());
@@ -377,6 +386,8 @@ void MenAtWork::AnswerEntered() {
 }
 
 void MenAtWork::ShowReply(const work::Reply& reply) {
+  // The keyboard waits on the background for "Next", not on "Stop".
+  Background->setFocus();
   m_numberBox->hide();
   m_optionsPanel->hide();
   m_turnLabel->hide();
@@ -429,6 +440,7 @@ void MenAtWork::AnnounceWinner(const std::string& text) {
   m_reply.reset();
   m_speech.cancel();
   m_bubble->say(Q(text));
+  m_players->setCurrent(m_game.CurrentPlayer());
   PlaySound(work::WinnerSound);
   m_turnEnd.after(AgainDelayMs, [this] {
     m_inputStrip->hide();
@@ -482,7 +494,12 @@ void MenAtWork::ClearBoard() {
   }
 }
 
-void MenAtWork::DrawPlayerEdges() { m_board->setEdgeColours(PlayerColourOf(1), PlayerColourOf(2)); }
+void MenAtWork::DrawPlayerEdges() {
+  m_board->setEdgeColours(PlayerColourOf(1), PlayerColourOf(2));
+  const Settings& s = settings();
+  m_players->setPlayers(Q(s.Player1Name), PlayerColourOf(1), Q(s.Player2Name),
+                        PlayerColourOf(2));
+}
 
 QColor MenAtWork::PlayerColourOf(int player) const {
   const Settings& s = settings();

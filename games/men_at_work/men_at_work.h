@@ -21,6 +21,7 @@ class SpeechBubble;
 namespace work_art {
 class BoardView;
 class BoxArea;
+class PlayersView;
 }  // namespace work_art
 
 class MenAtWork : public GameScreen {
@@ -73,6 +74,7 @@ class MenAtWork : public GameScreen {
   std::optional<work::Reply> m_reply;
 
   work_art::BoardView* m_board = nullptr;
+  work_art::PlayersView* m_players = nullptr;
   std::array<QLabel*, work::BoxCount> m_numbers{};        // NumberLabel
   std::array<work_art::BoxArea*, work::BoxCount> m_areas{};  // Clicker
   QLabel* m_question = nullptr;                               // QuestionBox

@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QLinearGradient>
+#include <algorithm>
 #include <QPolygonF>
 
 #include "shell/ui.h"
@@ -115,6 +118,115 @@ void BoardView::paintEvent(QPaintEvent*) {
   p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+// --- The players' card ------------------------------------------------------------------
+
+namespace {
+
+// A builder's yellow hard hat with its brim and ridge, in a box of `size` at `at`.
+void HardHat(QPainter& p, const QPointF& at, double size) {
+  p.save();
+  p.translate(at);
+  p.scale(size / 40.0, size / 40.0);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor yellow(0xFF, 0xC8, 0x1E), edge(0x8A, 0x60, 0x00);
+  p.setPen(QPen(edge, 1.2));
+  QLinearGradient shine(0, 6, 0, 30);
+  shine.setColorAt(0, yellow.lighter(130));
+  shine.setColorAt(1, yellow.darker(110));
+  p.setBrush(shine);
+  QPainterPath dome;
+  dome.moveTo(6, 28);
+  dome.cubicTo(6, 10, 34, 10, 34, 28);
+  dome.closeSubpath();
+  p.drawPath(dome);
+  p.drawRoundedRect(QRectF(1, 27, 38, 5), 2.5, 2.5);  // the brim
+  p.setBrush(yellow.darker(115));
+  p.drawRoundedRect(QRectF(18, 11.5, 4, 16), 2, 2);  // the ridge
+  p.restore();
+}
+
+// A small hexagon of the board's shape, `width` wide, centred on `centre`.
+QPolygonF SmallHexagon(const QPointF& centre, double width) {
+  const double k = width / 1155.0;  // the board's hexagon is 1155 twips across
+  QPolygonF polygon;
+  const QPointF corners[] = {{-335, -450}, {325, -450}, {580, 0}, {325, 450}, {-335, 450},
+                             {-575, 0}};
+  for (const QPointF& c : corners) polygon << centre + c * k;
+  return polygon;
+}
+
+}  // namespace
+
+PlayersView::PlayersView(QWidget* parent) : QWidget(parent) {
+  setObjectName("Players");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  updateName();
+}
+
+void PlayersView::setPlayers(const QString& first, const QColor& firstColour,
+                             const QString& second, const QColor& secondColour) {
+  m_names[0] = first;
+  m_names[1] = second;
+  m_colours[0] = firstColour;
+  m_colours[1] = secondColour;
+  updateName();
+  update();
+}
+
+void PlayersView::setCurrent(int player) {
+  m_current = player;
+  updateName();
+  update();
+}
+
+void PlayersView::updateName() {
+  QString said = QString("%1 joins left and right. %2 joins top and bottom.")
+                     .arg(m_names[0].isEmpty() ? "Player 1" : m_names[0],
+                          m_names[1].isEmpty() ? "Player 2" : m_names[1]);
+  if (m_current == 1 || m_current == 2)
+    said += QString(" %1 plays.").arg(m_names[m_current - 1]);
+  setAccessibleName(said);
+}
+
+void PlayersView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
+  p.setPen(QPen(QColor(0x00, 0x80, 0x80), 2));
+  p.setBrush(QColor(0xFF, 0xFD, 0xF4));
+  p.drawRoundedRect(card, 10, 10);
+
+  const double hat = std::min(card.height() - 16, 70.0);
+  HardHat(p, QPointF(card.left() + 10, card.center().y() - hat / 2 - 4), hat);
+
+  const double left = card.left() + hat + 34;
+  const double rowHeight = card.height() / 2;
+  const char* sides[2] = {"left  \u2194  right", "top  \u2195  bottom"};
+  for (int i = 0; i < 2; ++i) {
+    const double middle = card.top() + rowHeight * (i + 0.5);
+    if (m_current == i + 1) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(0x00, 0x80, 0x80));
+      const QPointF tip(left - 6, middle);
+      p.drawPolygon(QPolygonF({tip, tip + QPointF(-12, -8), tip + QPointF(-12, 8)}));
+    }
+    p.setPen(QPen(Outline, 1.5));
+    p.setBrush(m_colours[i].isValid() ? m_colours[i] : QColor(Qt::white));
+    p.drawPolygon(SmallHexagon(QPointF(left + 18, middle), 34));
+    p.setPen(QColor(0x20, 0x28, 0x30));
+    QFont name = VbFont("Comic Sans MS", 12, true);
+    p.setFont(name);
+    const QString who = m_names[i].isEmpty() ? QString("Player %1").arg(i + 1) : m_names[i];
+    const QRectF text(left + 44, middle - rowHeight / 2, card.right() - left - 50, rowHeight);
+    const QFontMetricsF metrics(name);
+    const QString shown = metrics.elidedText(who, Qt::ElideRight, text.width() * 0.5);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    p.setFont(VbFont("Comic Sans MS", 12));
+    p.drawText(text.adjusted(metrics.horizontalAdvance(shown) + 10, 0, 0, 0),
+               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(sides[i]));
+  }
+}
+
 // --- The click areas ----------------------------------------------------------------------
 
 BoxArea::BoxArea(QWidget* parent, int box) : QAbstractButton(parent), m_box(box) {
@@ -154,7 +266,7 @@ Vocab::Vocab() : ClosableDialog("Vocab", 6675, 4785) {
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Label1->setIndent(Px(120));
   Label1->setAutoFillBackground(true);
-  Label1->setStyleSheet("QLabel { background: #C0C000; color: black; }");
+  Label1->setStyleSheet("QLabel { background: #00C0C0; color: black; }");
   PlaceTwips(Label1, 135, 135, 6150, 420);
 
   Text1 = new QPlainTextEdit(this);

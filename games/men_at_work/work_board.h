@@ -38,6 +38,29 @@ class BoardView : public QWidget {
   std::array<QColor, work::BoxCount> m_boxes{};
 };
 
+// The card beside the board: a builder's hard hat and, for each player, a hexagon in their
+// colour with the sides they join; the player whose turn it is is marked with an arrow.
+class PlayersView : public QWidget {
+ public:
+  explicit PlayersView(QWidget* parent);
+
+  void setPlayers(const QString& first, const QColor& firstColour, const QString& second,
+                  const QColor& secondColour);
+  // 1 or 2; 0 marks nobody.
+  void setCurrent(int player);
+  int current() const { return m_current; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void updateName();
+
+  QString m_names[2];
+  QColor m_colours[2];
+  int m_current = 0;
+};
+
 // A box's click area: a transparent hexagon-sized area over the box. A click picks the box
 // (its number goes into the box-number box); a double-click, or the press action of assistive
 // technology, chooses it.
