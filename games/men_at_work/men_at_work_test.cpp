@@ -564,3 +564,29 @@ TEST_F(MenAtWorkTest, SeeTheAnswersShowsTheListInTheNotesLanguage) {
   EXPECT_EQ(list.Label1->text(), "Berufe und Arbeit:");
   list.Command1->click();
 }
+
+// What assistive technology does: the press action on a box's area chooses it, and checking
+// an answer (without a click) lets "OK" take it.
+TEST_F(MenAtWorkTest, AssistiveActionsChooseABoxAndAnAnswer) {
+  MenAtWork& t = open();
+  start(t, 1);
+  services.random.script({0.0, 0.999, 0.5, 0.25, 0.75, 0.0});  // asks the secretary
+  area(16)->click();
+  EXPECT_EQ(t.game().ChosenBox(), 16);
+  EXPECT_EQ(ui.Text1->text(), "16");
+  ASSERT_TRUE(shown(ui.Picture1));
+  EXPECT_EQ(ui.Answers[0]->text(), "1  She's a secretary.");
+  ui.Answers[0]->setChecked(true);
+  EXPECT_TRUE(ui.Command3->isEnabled());
+  ui.Command3->click();
+  EXPECT_EQ(ui.Bubble1->text(), "Yes, she's a secretary.");
+  advance(20);
+  EXPECT_FALSE(area(16)->isEnabled());
+  EXPECT_EQ(area(16)->accessibleName(), "Box 16, won by Ben");
+  // A second press on the won box does nothing.
+  advance(2000);
+  ui.Command4->click();
+  area(16)->click();
+  EXPECT_EQ(ui.Text1->text(), "");
+  EXPECT_TRUE(ui.Text1->isEnabled());
+}
