@@ -10,6 +10,7 @@
 #include "games/at_the_shops/shop_rules.h"
 #include "games/at_school/school_rules.h"
 #include "games/uk_tour/tour_rules.h"
+#include "games/men_at_work/work_rules.h"
 
 namespace {
 
@@ -163,6 +164,27 @@ void TourAnswer(std::string_view bytes) {
   }
 }
 
+// A typed occupation (or box number) for every question at both levels, through the key
+// filter as typed and as pasted.
+void WorkAnswer(std::string_view bytes) {
+  const std::string text(bytes);
+  std::string filtered;
+  for (char c : text)
+    if (const auto key = work::FilterAnswerKey(static_cast<unsigned char>(c), filtered.empty()))
+      filtered += static_cast<char>(*key);
+  for (int asked = 1; asked <= work::OccupationCount; ++asked)
+    for (int level : {1, 2}) {
+      work::CheckOccupationAnswer(text, asked, level);
+      work::CheckOccupationAnswer(filtered, asked, level);
+    }
+  work::WorkGame game;
+  game.NewGame(work::Mode::Harder, "Anna", "Ben");
+  game.CheckNumber(text);
+  game.ChooseBox(1, [] { return 0.5; });
+  game.AnswerTyped(text, 1);
+  game.WinChosenBox();
+}
+
 void GifFile(std::string_view bytes) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
@@ -184,6 +206,7 @@ const std::vector<Reader>& Readers() {
       {"shop_requests", &ShopRequest},
       {"school_answers", &SchoolAnswer},
       {"tour_answers_and_towns", &TourAnswer},
+      {"work_answers", &WorkAnswer},
       {"gif_files", &GifFile},
   };
   return readers;
