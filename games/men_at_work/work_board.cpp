@@ -258,7 +258,7 @@ void BoxArea::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // --- The occupation list ------------------------------------------------------------------
 
-Vocab::Vocab() : ClosableDialog("Vocab", 6675, 4785) {
+Vocab::Vocab() : ClosableDialog("Vocab", "Occupations", 6675, 4785) {
   setWindowTitle("Occupations");
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
