@@ -224,8 +224,12 @@ class MonkeyTest : public ScreenTest {
   void backToMenu(Menu& menu) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && !IsMainWindow(w)) w->hide();
+    // A learner waits for "Menu" when a screen holds it back for a moment (Pongo's greeting).
     for (int g = 1; g <= GameCount; ++g)
-      if (ScreenLoaded(g) && Screen(g).isVisible()) Screen(g).Command8->click();
+      if (ScreenLoaded(g) && Screen(g).isVisible()) {
+        for (int wait = 0; wait < 100 && !Screen(g).Command8->isEnabled(); ++wait) advance(100);
+        Screen(g).Command8->click();
+      }
     if (!menu.isVisible()) {
       for (int g = 1; g <= GameCount; ++g)
         if (ScreenLoaded(g)) Screen(g).hide();
