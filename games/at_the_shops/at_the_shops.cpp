@@ -637,12 +637,14 @@ void AtTheShops::SoundReply() {
   if (code == shops::NotSoldHere || code >= shops::HandedOver)
     m_reply.after(SecondHalf, [this] { SecondHalfOfReply(); });
   if (code >= shops::HandedOver) {
+    m_itemPicture->setAccessibleName(Q(shops::ItemCaption(code - shops::HandedOver + 1)));
     ShowPicture(m_itemPicture, shops::ReplyPicture(code, 0));
     m_itemPicture->raise();
   }
 }
 
 void AtTheShops::SoundDescription() {
+  m_goodsPicture->setAccessibleName(Q(shops::DescribeShop(m_describedShop)));
   ShowPicture(m_goodsPicture, shops::ShopPicture(m_describedShop));
   m_replyCode = shops::Description;
   PlaySound(shops::ShopSound(m_describedShop));
@@ -734,6 +736,7 @@ void AtTheShops::HoverEntry(int index) {
   m_itemPicture->hide();
   if (m_entries[static_cast<std::size_t>(index)]->text().isEmpty()) return;
   m_hoverItem = item;
+  m_itemPicture->setAccessibleName(Q(shops::ItemCaption(item)));
   const std::string file = shops::ItemPicture(item);
   m_hoverPicture.after(HoverRest, [this, file] { ShowPicture(m_itemPicture, file); });
 }

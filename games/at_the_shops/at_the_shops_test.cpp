@@ -1,6 +1,7 @@
 #include "games/at_the_shops/at_the_shops.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -564,6 +565,25 @@ TEST_F(AtTheShopsTest, DoorsOpenForTheManAndShutBehindHim) {
   advance(100);
   EXPECT_TRUE(shown(Door2[0]));
   EXPECT_FALSE(shown(Door1[0]));
+}
+
+// The build draws every picture the screen loads by name, in the shape of its box, and no two
+// goods alike.
+TEST_F(AtTheShopsTest, TheBuildDrawsEveryGoodsPicture) {
+  const QString folder = BW_TEST_PICTURE_DIR;
+  std::vector<QImage> items;
+  for (int item = 1; item <= shops::ItemCount; ++item) {
+    QImage image(folder + QString::fromStdString(shops::ItemPicture(item)));
+    ASSERT_FALSE(image.isNull()) << item;
+    EXPECT_NEAR(double(image.width()) / image.height(), 2490.0 / 1800, 0.02) << item;
+    for (const QImage& other : items) EXPECT_NE(image, other) << item;
+    items.push_back(image);
+  }
+  for (int shop = 1; shop <= shops::ShopCount; ++shop) {
+    const QImage image(folder + QString::fromStdString(shops::ShopPicture(shop)));
+    ASSERT_FALSE(image.isNull()) << shop;
+    EXPECT_NEAR(double(image.width()) / image.height(), 3795.0 / 2520, 0.02) << shop;
+  }
 }
 
 }  // namespace
