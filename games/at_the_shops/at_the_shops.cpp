@@ -579,6 +579,8 @@ void AtTheShops::EnterShop() {
 }
 
 void AtTheShops::LeaveCounter() {
+  // The request box loses the keyboard to the background, never to "Stop".
+  if (m_request->hasFocus()) Background->setFocus();
   m_replyEnd.cancel();
   m_request->clear();
   m_request->setEnabled(false);
@@ -595,9 +597,9 @@ void AtTheShops::RequestChanged() {
 }
 
 void AtTheShops::RequestEntered() {
+  Background->setFocus();
   m_request->setEnabled(false);
   m_ok->setEnabled(false);
-  Background->setFocus();
   AnswerRequest();
 }
 
@@ -617,7 +619,11 @@ void AtTheShops::AnswerRequest() {
     ShowReply(Q(reply.caption));
     m_reply.after(SoundDelay, [this] { SoundReply(); });
   }
-  if (reply.boughtPosition) m_entries[static_cast<std::size_t>(reply.boughtPosition - 1)]->clear();
+  if (reply.boughtPosition) {
+    QLabel* entry = m_entries[static_cast<std::size_t>(reply.boughtPosition - 1)];
+    entry->clear();
+    entry->setAccessibleName({});
+  }
   if (reply.listDone) {
     StopWalking();
     EnableArrows(false);

@@ -503,9 +503,13 @@ TEST_F(AtTheShopsTest, ArrowKeysAtTheCounterOnlyLeaveFromAnEmptyBox) {
   arrowKey(Text1, Qt::Key_Left);
   advance(600);
   EXPECT_EQ(t.street().top(), 2760);
+  Text1->setFocus();
   arrowKey(Text1, Qt::Key_Down);
   advance(300);
   EXPECT_EQ(t.street().top(), 2880);
+  // The keyboard stays with the street: a Space now must not press "Stop".
+  EXPECT_NE(t.focusWidget(), t.Command2);
+  EXPECT_EQ(t.focusWidget(), t.Background);
 }
 
 TEST_F(AtTheShopsTest, SectionChangesCoverTheStreetAndChangeTheScenery) {
