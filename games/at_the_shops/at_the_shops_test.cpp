@@ -457,6 +457,11 @@ TEST_F(AtTheShopsTest, WalkingIntoTheRoadBringsTheCar) {
                                        {"CarSound.wav", 1800 + 76 * 20},
                                        {"e6010.wav", 1800 + 108 * 20 + 20}}));
   EXPECT_TRUE(shown(Again));
+  // A click on the closing bubble says it again.
+  click(Bubble3);
+  advance(20);
+  EXPECT_EQ(services.sound.last(), "e6010.wav");
+  EXPECT_EQ(services.sound.played.size(), 5u);
   Again->noButton()->click();
   EXPECT_FALSE(shown(DeadMan));
   EXPECT_TRUE(shown(t.Command1));
