@@ -579,6 +579,8 @@ void AtTheShops::EnterShop() {
 }
 
 void AtTheShops::LeaveCounter() {
+  // The request box loses the keyboard to the background, never to "Stop".
+  if (m_request->hasFocus()) Background->setFocus();
   m_replyEnd.cancel();
   m_request->clear();
   m_request->setEnabled(false);
@@ -595,9 +597,9 @@ void AtTheShops::RequestChanged() {
 }
 
 void AtTheShops::RequestEntered() {
+  Background->setFocus();
   m_request->setEnabled(false);
   m_ok->setEnabled(false);
-  Background->setFocus();
   AnswerRequest();
 }
 
@@ -617,7 +619,11 @@ void AtTheShops::AnswerRequest() {
     ShowReply(Q(reply.caption));
     m_reply.after(SoundDelay, [this] { SoundReply(); });
   }
-  if (reply.boughtPosition) m_entries[static_cast<std::size_t>(reply.boughtPosition - 1)]->clear();
+  if (reply.boughtPosition) {
+    QLabel* entry = m_entries[static_cast<std::size_t>(reply.boughtPosition - 1)];
+    entry->clear();
+    entry->setAccessibleName({});
+  }
   if (reply.listDone) {
     StopWalking();
     EnableArrows(false);
@@ -637,12 +643,14 @@ void AtTheShops::SoundReply() {
   if (code == shops::NotSoldHere || code >= shops::HandedOver)
     m_reply.after(SecondHalf, [this] { SecondHalfOfReply(); });
   if (code >= shops::HandedOver) {
+    m_itemPicture->setAccessibleName(Q(shops::ItemCaption(code - shops::HandedOver + 1)));
     ShowPicture(m_itemPicture, shops::ReplyPicture(code, 0));
     m_itemPicture->raise();
   }
 }
 
 void AtTheShops::SoundDescription() {
+  m_goodsPicture->setAccessibleName(Q(shops::DescribeShop(m_describedShop)));
   ShowPicture(m_goodsPicture, shops::ShopPicture(m_describedShop));
   m_replyCode = shops::Description;
   PlaySound(shops::ShopSound(m_describedShop));
@@ -734,6 +742,7 @@ void AtTheShops::HoverEntry(int index) {
   m_itemPicture->hide();
   if (m_entries[static_cast<std::size_t>(index)]->text().isEmpty()) return;
   m_hoverItem = item;
+  m_itemPicture->setAccessibleName(Q(shops::ItemCaption(item)));
   const std::string file = shops::ItemPicture(item);
   m_hoverPicture.after(HoverRest, [this, file] { ShowPicture(m_itemPicture, file); });
 }

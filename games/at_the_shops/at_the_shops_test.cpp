@@ -1,6 +1,7 @@
 #include "games/at_the_shops/at_the_shops.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -456,6 +457,11 @@ TEST_F(AtTheShopsTest, WalkingIntoTheRoadBringsTheCar) {
                                        {"CarSound.wav", 1800 + 76 * 20},
                                        {"e6010.wav", 1800 + 108 * 20 + 20}}));
   EXPECT_TRUE(shown(Again));
+  // A click on the closing bubble says it again.
+  click(Bubble3);
+  advance(20);
+  EXPECT_EQ(services.sound.last(), "e6010.wav");
+  EXPECT_EQ(services.sound.played.size(), 5u);
   Again->noButton()->click();
   EXPECT_FALSE(shown(DeadMan));
   EXPECT_TRUE(shown(t.Command1));
@@ -502,9 +508,13 @@ TEST_F(AtTheShopsTest, ArrowKeysAtTheCounterOnlyLeaveFromAnEmptyBox) {
   arrowKey(Text1, Qt::Key_Left);
   advance(600);
   EXPECT_EQ(t.street().top(), 2760);
+  Text1->setFocus();
   arrowKey(Text1, Qt::Key_Down);
   advance(300);
   EXPECT_EQ(t.street().top(), 2880);
+  // The keyboard stays with the street: a Space now must not press "Stop".
+  EXPECT_NE(t.focusWidget(), t.Command2);
+  EXPECT_EQ(t.focusWidget(), t.Background);
 }
 
 TEST_F(AtTheShopsTest, SectionChangesCoverTheStreetAndChangeTheScenery) {
@@ -564,6 +574,25 @@ TEST_F(AtTheShopsTest, DoorsOpenForTheManAndShutBehindHim) {
   advance(100);
   EXPECT_TRUE(shown(Door2[0]));
   EXPECT_FALSE(shown(Door1[0]));
+}
+
+// The build draws every picture the screen loads by name, in the shape of its box, and no two
+// goods alike.
+TEST_F(AtTheShopsTest, TheBuildDrawsEveryGoodsPicture) {
+  const QString folder = BW_TEST_PICTURE_DIR;
+  std::vector<QImage> items;
+  for (int item = 1; item <= shops::ItemCount; ++item) {
+    QImage image(folder + QString::fromStdString(shops::ItemPicture(item)));
+    ASSERT_FALSE(image.isNull()) << item;
+    EXPECT_NEAR(double(image.width()) / image.height(), 2490.0 / 1800, 0.02) << item;
+    for (const QImage& other : items) EXPECT_NE(image, other) << item;
+    items.push_back(image);
+  }
+  for (int shop = 1; shop <= shops::ShopCount; ++shop) {
+    const QImage image(folder + QString::fromStdString(shops::ShopPicture(shop)));
+    ASSERT_FALSE(image.isNull()) << shop;
+    EXPECT_NEAR(double(image.width()) / image.height(), 3795.0 / 2520, 0.02) << shop;
+  }
 }
 
 }  // namespace

@@ -698,18 +698,37 @@ void Ice(QPainter& p) {
   p.drawRoundedRect(QRectF(4, 46, 92, 22), 6, 6);
 }
 
+void Fillet(QPainter& p, QPointF at, qreal angle) {
+  p.save();
+  p.translate(at);
+  p.rotate(angle);
+  // Broad at the head end, tapering to the tail, with the flakes as chevrons.
+  QPainterPath fillet;
+  fillet.moveTo(-22, -8);
+  fillet.cubicTo(-6, -11, 14, -6, 24, -1);
+  fillet.cubicTo(14, 3, -6, 9, -22, 8);
+  fillet.cubicTo(-26, 4, -26, -4, -22, -8);
+  Pen(p, 0.7, QColor(160, 100, 35));
+  p.setBrush(Shine(QColor(240, 180, 75), {0, -10}, {0, 10}));
+  p.drawPath(fillet);
+  Pen(p, 0.5, QColor(190, 125, 50));
+  for (int k = 0; k < 5; ++k) {
+    const qreal x = -16 + k * 8, h = 7 - k * 1.2;
+    p.drawLine(QPointF(x, -h), QPointF(x + 3, 0));
+    p.drawLine(QPointF(x + 3, 0), QPointF(x, h));
+  }
+  p.restore();
+}
+
 void Haddock(QPainter& p) {
   Ice(p);
-  for (int i = 0; i < 3; ++i) {
-    QPainterPath fillet;
-    const qreal y = 24 + i * 13;
-    fillet.moveTo(18, y);
-    fillet.cubicTo(35, y - 9, 70, y - 8, 84, y - 2);
-    fillet.cubicTo(72, y + 7, 36, y + 8, 18, y);
-    Pen(p, 0.6, QColor(170, 140, 90));
-    p.setBrush(Shine(QColor(240, 220, 170), {18, y - 8}, {18, y + 8}));
-    p.drawPath(fillet);
-  }
+  p.save();
+  p.translate(50, 39);
+  p.scale(1.4, 1.4);
+  Fillet(p, {0, -9}, -6);
+  Fillet(p, {-3, 2}, 4);
+  Fillet(p, {3, 12}, -3);
+  p.restore();
 }
 
 void Prawn(QPainter& p, QPointF c, qreal angle) {
