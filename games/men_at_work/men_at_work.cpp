@@ -78,6 +78,8 @@ void MenAtWork::BuildBoard() {
     area->onChosen = [this, box] { BoxChosen(box); };
     m_areas[at] = area;
   }
+  m_sign = new work_art::RoadSign(Background);
+  PlaceTwips(m_sign, PanelLeft, BoardTop, PanelWidth, PlayersTop - BoardTop - 60);
   m_players = new work_art::PlayersView(Background);
   PlaceTwips(m_players, PanelLeft, PlayersTop, PanelWidth, BoardTop + work::BoardHeight - PlayersTop);
 }
@@ -341,6 +343,7 @@ void MenAtWork::AskOccupation() {
     m_input->setFocus();
   }
   m_question->setText(Q(work::QuestionText(q.asked)));
+  m_sign->hide();
   SpeakQuestion();
 }
 
@@ -477,6 +480,7 @@ void MenAtWork::ClearQuestion() {
   m_reply.reset();
   m_bubble->clear();
   m_question->clear();
+  m_sign->show();
   m_optionsPanel->hide();
   m_inputLabel->clear();
   m_input->clear();
