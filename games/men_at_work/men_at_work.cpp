@@ -397,8 +397,9 @@ void MenAtWork::ShowReply(const work::Reply& reply) {
   m_reply = reply;
   m_bubble->say(Q(reply.text));
   SpeakReply();
-  if (reply.right) {
-    m_numbers[static_cast<std::size_t>(m_game.ChosenBox() - 1)]->hide();
+  const int box = m_game.ChosenBox();
+  if (reply.right && box >= 1 && box <= work::BoxCount) {
+    m_numbers[static_cast<std::size_t>(box - 1)]->hide();
     m_turnEnd.after(WinBoxDelayMs, [this] { WinBox(); });
   } else {
     m_turnEnd.after(ContinueDelayMs, [this] { OfferNext(); });
@@ -407,6 +408,7 @@ void MenAtWork::ShowReply(const work::Reply& reply) {
 
 void MenAtWork::WinBox() {
   const int box = m_game.ChosenBox();
+  if (box < 1 || box > work::BoxCount) return;
   const int player = m_game.CurrentPlayer();
   work_art::BoxArea* area = m_areas[static_cast<std::size_t>(box - 1)];
   area->setEnabled(false);
