@@ -94,6 +94,9 @@ void MenAtWork::BuildQuestion() {
   m_question->setAutoFillBackground(true);
   PaintBackground(m_question, Teal);
   m_question->setToolTip("Click to hear the question again");
+  // The keyboard reaches it with Tab, and Enter or Space says the question again.
+  m_question->setFocusPolicy(Qt::TabFocus);
+  m_question->setAccessibleDescription("Press Enter to hear the question again");
   PlaceTwips(m_question, 240, 240, 10920, 720);
   m_question->installEventFilter(this);
 
@@ -514,10 +517,14 @@ QColor MenAtWork::PlayerColourOf(int player) const {
 
 bool MenAtWork::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == m_question && type == QEvent::MouseButtonPress) {
+  if (watched == m_question && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
+    if (type == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+    }
     // Only a question on show is spoken again; an empty strip says nothing.
     if (m_bubble->isHidden() && !m_question->text().isEmpty()) SpeakQuestion();
-    return false;
+    return type == QEvent::KeyPress;
   }
   if (watched == m_numberBox && type == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -491,6 +491,10 @@ TEST_F(MenAtWorkTest, TheQuestionIsSpokenAgainOnlyWhileItShows) {
   click(ui.QuestionBox);
   advance(1300);
   EXPECT_EQ(soundsSince(from), (Sounds{{"e9204.wav", 20}, {"e9148.wav", 1220}}));
+  from = mark();
+  key(ui.QuestionBox, Qt::Key_Return, "\r");  // the keyboard's way to the same
+  advance(1300);
+  EXPECT_EQ(soundsSince(from), (Sounds{{"e9204.wav", 20}, {"e9148.wav", 1220}}));
   type(ui.InputText, "electrisian");
   enter(ui.InputText);
   EXPECT_EQ(ui.Bubble1->text(), "No, he's an electrician.");
