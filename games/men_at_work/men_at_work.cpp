@@ -78,6 +78,8 @@ void MenAtWork::BuildBoard() {
     area->onChosen = [this, box] { BoxChosen(box); };
     m_areas[at] = area;
   }
+  m_sign = new work_art::RoadSign(Background);
+  PlaceTwips(m_sign, PanelLeft, BoardTop, PanelWidth, PlayersTop - BoardTop - 60);
   m_players = new work_art::PlayersView(Background);
   PlaceTwips(m_players, PanelLeft, PlayersTop, PanelWidth, BoardTop + work::BoardHeight - PlayersTop);
 }
@@ -92,6 +94,9 @@ void MenAtWork::BuildQuestion() {
   m_question->setAutoFillBackground(true);
   PaintBackground(m_question, Teal);
   m_question->setToolTip("Click to hear the question again");
+  // The keyboard reaches it with Tab, and Enter or Space says the question again.
+  m_question->setFocusPolicy(Qt::TabFocus);
+  m_question->setAccessibleDescription("Press Enter to hear the question again");
   PlaceTwips(m_question, 240, 240, 10920, 720);
   m_question->installEventFilter(this);
 
@@ -341,6 +346,7 @@ void MenAtWork::AskOccupation() {
     m_input->setFocus();
   }
   m_question->setText(Q(work::QuestionText(q.asked)));
+  m_sign->hide();
   SpeakQuestion();
 }
 
@@ -394,8 +400,9 @@ void MenAtWork::ShowReply(const work::Reply& reply) {
   m_reply = reply;
   m_bubble->say(Q(reply.text));
   SpeakReply();
-  if (reply.right) {
-    m_numbers[static_cast<std::size_t>(m_game.ChosenBox() - 1)]->hide();
+  const int box = m_game.ChosenBox();
+  if (reply.right && box >= 1 && box <= work::BoxCount) {
+    m_numbers[static_cast<std::size_t>(box - 1)]->hide();
     m_turnEnd.after(WinBoxDelayMs, [this] { WinBox(); });
   } else {
     m_turnEnd.after(ContinueDelayMs, [this] { OfferNext(); });
@@ -404,6 +411,7 @@ void MenAtWork::ShowReply(const work::Reply& reply) {
 
 void MenAtWork::WinBox() {
   const int box = m_game.ChosenBox();
+  if (box < 1 || box > work::BoxCount) return;
   const int player = m_game.CurrentPlayer();
   work_art::BoxArea* area = m_areas[static_cast<std::size_t>(box - 1)];
   area->setEnabled(false);
@@ -477,6 +485,7 @@ void MenAtWork::ClearQuestion() {
   m_reply.reset();
   m_bubble->clear();
   m_question->clear();
+  m_sign->show();
   m_optionsPanel->hide();
   m_inputLabel->clear();
   m_input->clear();
@@ -508,10 +517,14 @@ QColor MenAtWork::PlayerColourOf(int player) const {
 
 bool MenAtWork::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == m_question && type == QEvent::MouseButtonPress) {
+  if (watched == m_question && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
+    if (type == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+    }
     // Only a question on show is spoken again; an empty strip says nothing.
     if (m_bubble->isHidden() && !m_question->text().isEmpty()) SpeakQuestion();
-    return false;
+    return type == QEvent::KeyPress;
   }
   if (watched == m_numberBox && type == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -22,6 +22,7 @@ namespace work_art {
 class BoardView;
 class BoxArea;
 class PlayersView;
+class RoadSign;
 }  // namespace work_art
 
 class MenAtWork : public GameScreen {
@@ -75,6 +76,7 @@ class MenAtWork : public GameScreen {
 
   work_art::BoardView* m_board = nullptr;
   work_art::PlayersView* m_players = nullptr;
+  work_art::RoadSign* m_sign = nullptr;  // beside the board while no question is asked
   std::array<QLabel*, work::BoxCount> m_numbers{};        // NumberLabel
   std::array<work_art::BoxArea*, work::BoxCount> m_areas{};  // Clicker
   QLabel* m_question = nullptr;                               // QuestionBox

@@ -491,6 +491,10 @@ TEST_F(MenAtWorkTest, TheQuestionIsSpokenAgainOnlyWhileItShows) {
   click(ui.QuestionBox);
   advance(1300);
   EXPECT_EQ(soundsSince(from), (Sounds{{"e9204.wav", 20}, {"e9148.wav", 1220}}));
+  from = mark();
+  key(ui.QuestionBox, Qt::Key_Return, "\r");  // the keyboard's way to the same
+  advance(1300);
+  EXPECT_EQ(soundsSince(from), (Sounds{{"e9204.wav", 20}, {"e9148.wav", 1220}}));
   type(ui.InputText, "electrisian");
   enter(ui.InputText);
   EXPECT_EQ(ui.Bubble1->text(), "No, he's an electrician.");
@@ -589,4 +593,55 @@ TEST_F(MenAtWorkTest, AssistiveActionsChooseABoxAndAnAnswer) {
   area(16)->click();
   EXPECT_EQ(ui.Text1->text(), "");
   EXPECT_TRUE(ui.Text1->isEnabled());
+}
+
+// Anna wins the easy game across the second row while Ben's answers are wrong; after a win
+// by player 1, Ben starts the next game, and "No" ends it.
+TEST_F(MenAtWorkTest, AWholeEasyGameWonAcrossTheBoard) {
+  MenAtWork& t = open();
+  start(t, 1);
+  auto answer = [&](int box, bool right) {
+    type(ui.Text1, QString::number(box));
+    enter(ui.Text1);
+    ASSERT_TRUE(shown(ui.Picture1));
+    advance(1300);
+    const work::Question& q = t.game().CurrentQuestion();
+    int position = 0;
+    for (int k = 0; k < 5; ++k)
+      if ((q.offered[static_cast<std::size_t>(k)] == q.asked) == right) position = k;
+    key(t.focusWidget(), Qt::Key_1 + position, QString::number(position + 1));
+    key(t.focusWidget(), Qt::Key_Return, "\r");
+    EXPECT_EQ(ui.Bubble1->text().startsWith("Yes"), right);
+  };
+  for (int box : {5, 9, 12, 6}) {
+    EXPECT_EQ(ui.Label1->text(), "Ben's turn. Choose a number:");
+    answer(13, false);
+    next();
+    EXPECT_EQ(ui.Label1->text(), "Anna's turn. Choose a number:");
+    answer(box, true);
+    next();
+  }
+  answer(13, false);
+  next();
+  const Mark from = mark();
+  answer(14, true);
+  advance(2019);
+  EXPECT_NE(ui.Bubble1->text(), "Anna wins.");
+  advance(1);
+  EXPECT_EQ(ui.Bubble1->text(), "Anna wins.");
+  for (int box : {5, 9, 12, 6, 14}) EXPECT_EQ(boxPixel(box), Red) << box;
+  EXPECT_EQ(boxPixel(13), White);
+  advance(800);
+  ASSERT_TRUE(shown(ui.Again));
+  const Sounds end = soundsSince(from);
+  ASSERT_FALSE(end.empty());
+  EXPECT_EQ(end.back(), (PlayedSound{"success.wav", 1300 + 2020}));
+
+  ui.Again->yesButton()->click();
+  EXPECT_EQ(ui.Label1->text(), "Ben's turn. Choose a number:");
+  answer(7, false);
+  t.Command2->click();
+  advance(3000);
+  EXPECT_FALSE(shown(ui.Command4) || shown(ui.Bubble1) || shown(ui.Label1));
+  EXPECT_TRUE(shown(t.Command1));
 }

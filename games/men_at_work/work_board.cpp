@@ -227,6 +227,64 @@ void PlayersView::paintEvent(QPaintEvent*) {
   }
 }
 
+// --- The road-works sign -----------------------------------------------------------------
+
+RoadSign::RoadSign(QWidget* parent) : QWidget(parent) {
+  setObjectName("RoadSign");
+  setAccessibleName("A road sign: men at work");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RoadSign::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = width(), h = height();
+  const double side = std::min(w * 0.55, h * 0.62);
+  const double cx = w / 2, top = h * 0.06;
+  const double bottom = top + side * 0.866;
+  const QColor post(0x70, 0x78, 0x80), red(0xD0, 0x10, 0x20), ink(0x10, 0x10, 0x10);
+
+  // The post, from the sign down to the ground.
+  p.setPen(Qt::NoPen);
+  p.setBrush(post);
+  p.drawRect(QRectF(cx - 5, bottom - 10, 10, h - bottom + 10));
+
+  // The plate with the game's name.
+  const QRectF plate(cx - side * 0.5, bottom + h * 0.06, side, h * 0.16);
+  p.setPen(QPen(ink, 2));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(plate, 4, 4);
+  p.setFont(VbFont("Arial", 14, true));
+  p.drawText(plate, Qt::AlignCenter, "Men at Work");
+
+  // The red triangle with its white middle.
+  const QPolygonF triangle({QPointF(cx, top), QPointF(cx + side / 2, bottom),
+                            QPointF(cx - side / 2, bottom)});
+  p.setPen(QPen(red, side * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::white);
+  p.drawPolygon(triangle);
+
+  // The man digging, drawn in a 100 by 100 box at the triangle's foot.
+  p.save();
+  p.translate(cx - side * 0.29, bottom - side * 0.64);
+  p.scale(side * 0.58 / 100, side * 0.58 / 100);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawPolygon(QPolygonF({QPointF(60, 98), QPointF(80, 70), QPointF(92, 76), QPointF(104, 98)}));
+  p.drawEllipse(QPointF(47, 24), 9, 9);  // the head
+  const QPen limb(ink, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  p.setPen(limb);
+  p.drawLine(QPointF(40, 38), QPointF(30, 64));                                // the back
+  p.drawPolyline(QPolygonF({QPointF(30, 64), QPointF(42, 78), QPointF(38, 96)}));  // a leg
+  p.drawPolyline(QPolygonF({QPointF(30, 64), QPointF(22, 82), QPointF(14, 96)}));  // the other
+  p.drawPolyline(QPolygonF({QPointF(40, 40), QPointF(56, 50), QPointF(66, 58)}));  // the arms
+  p.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(52, 42), QPointF(82, 78));  // the spade's handle
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(QPolygonF({QPointF(78, 74), QPointF(90, 72), QPointF(94, 86), QPointF(84, 90)}));
+  p.restore();
+}
+
 // --- The click areas ----------------------------------------------------------------------
 
 BoxArea::BoxArea(QWidget* parent, int box) : QAbstractButton(parent), m_box(box) {

@@ -61,6 +61,16 @@ class PlayersView : public QWidget {
   int m_current = 0;
 };
 
+// The road-works sign that stands beside the board while no question is asked: a red
+// triangle with a man digging, on a post, with the game's name on a plate.
+class RoadSign : public QWidget {
+ public:
+  explicit RoadSign(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
 // A box's click area: a transparent hexagon-sized area over the box. A click picks the box
 // (its number goes into the box-number box); a double-click, or the press action of assistive
 // technology, chooses it.

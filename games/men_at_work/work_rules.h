@@ -181,8 +181,6 @@ class WorkGame {
   Reply AnswerTyped(std::string_view typed, int accuracyLevel);
   // After a right answer: the chosen box goes to the current player and the chains spread.
   BoxWon WinChosenBox();
-  // Every used flag cleared, as when the screen is loaded.
-  void ClearUsed() { m_used = {}; }
 
   Mode CurrentMode() const { return m_mode; }
   int CurrentPlayer() const { return m_currentPlayer; }
@@ -193,7 +191,6 @@ class WorkGame {
   int OwnerOf(int box) const;
   const std::string& WinnerName() const { return m_winnerName; }
   const UsedFlags& Used() const { return m_used; }
-  UsedFlags& Used() { return m_used; }
 
  private:
   Reply MakeReply(int given, bool synonymUsed) const;
