@@ -24,10 +24,10 @@ namespace {
 constexpr int SceneHeight = 5010;
 constexpr int FigureTop = 600;
 constexpr int ScreenLeft = 4260, ScreenTop = 540;
-constexpr int AnswerLineLeft = 2400, AnswerLineTop = 4620, AnswerLineWidth = 6600, AnswerLineHeight = 540;
+constexpr int AnswerLineLeft = 2400, AnswerLineTop = 5280, AnswerLineWidth = 6600, AnswerLineHeight = 540;
 constexpr int AnswerGap = 120;  // between "It was" and the box
 constexpr int AnswerBoxWidth = 2400;
-constexpr int GarmentLabelTop = 5280;
+constexpr int GarmentLabelTop = 5940;
 constexpr int ColourBoxTop = 1320, ColourBoxWidth = 2280, ColourBoxHeight = 3180;
 constexpr int ColourWordLeft = 240, ColourWordTop = 480, ColourWordStep = 315;
 constexpr int SwatchLeft = 1380, SwatchWidth = 660, SwatchHeight = 270;
@@ -559,6 +559,8 @@ void StopThief::RestoreAnswerLine() {
   PlaceAnswerBox();
   m_answerBox->show();
   m_answerBox->setEnabled(true);
+  // The word not understood stays, selected, so that typing puts the right one in its place.
+  m_answerBox->selectAll();
   m_answerBox->setFocus();
 }
 

@@ -353,6 +353,7 @@ TEST_F(ThiefTest, WhatIsNoColourGetsTheMessageAndTheSameQuestionAgain) {
     pressMessageOk();
     EXPECT_EQ(answerStart->text(), "It was");
     EXPECT_TRUE(shown(answerBox) && answerBox->isEnabled());
+    EXPECT_EQ(answerBox->selectedText(), answerBox->text());  // typing replaces it
     EXPECT_EQ(t.game().CurrentGarment(), 11);
     EXPECT_EQ(t.game().ColourOf(11), 0);
     answerBox->clear();

@@ -349,7 +349,7 @@ void PaintBank(QPainter& p, QSize size) {
   Floor(p, QRectF(0, floor, w, h - floor), QColor(236, 236, 232), QColor(150, 150, 150));
 
   // The cashiers' counter on the left, with its grilles.
-  const QRectF counter(14, floor - 120, 240, 120);
+  const QRectF counter(14, floor - 120, 196, 120);
   p.setPen(QPen(QColor(80, 46, 24), 1.5));
   p.setBrush(QColor(150, 92, 52));
   p.drawRect(counter.adjusted(0, 54, 0, 0));
@@ -359,23 +359,23 @@ void PaintBank(QPainter& p, QSize size) {
   for (double x = counter.left() + 12; x < counter.right() - 6; x += 8)
     p.drawLine(QPointF(x, counter.top() + 2), QPointF(x, counter.top() + 52));
   for (int k = 0; k < 3; ++k) {
-    const QRectF window(counter.left() + 14 + k * 78, counter.top() + 26, 60, 26);
+    const QRectF window(counter.left() + 10 + k * 62, counter.top() + 26, 52, 26);
     p.setPen(QPen(QColor(80, 46, 24), 1.2));
     p.setBrush(QColor(236, 246, 250));
     p.drawRect(window);
     Text(p, window.adjusted(0, -22, 0, -26), "CASHIER", 9, QColor(60, 40, 20));
   }
   p.setPen(QPen(QColor(90, 52, 28), 1));
-  for (double x = counter.left() + 20; x < counter.right(); x += 60)
-    p.drawRect(QRectF(x, counter.top() + 66, 40, 44));
+  for (double x = counter.left() + 14; x < counter.right() - 30; x += 60)
+    p.drawRect(QRectF(x, counter.top() + 66, 44, 44));
 
   // The bank's name, the clock.
-  const QRectF sign(30, 18, 210, 44);
+  const QRectF sign(20, 18, 196, 44);
   p.setPen(QPen(QColor(180, 150, 60), 3));
   p.setBrush(QColor(20, 70, 50));
   p.drawRect(sign);
   Text(p, sign, "CITY BANK", 24, QColor(240, 214, 110));
-  const QPointF clock(135, 104);
+  const QPointF clock(118, 104);
   p.setPen(QPen(QColor(90, 60, 30), 3));
   p.setBrush(Qt::white);
   p.drawEllipse(clock, 20, 20);
@@ -392,8 +392,8 @@ void PaintBank(QPainter& p, QSize size) {
   p.drawLine(clock, clock + QPointF(8, 3));
 
   // Columns either side of the hall.
-  Column(p, 268, 6, floor);
-  Column(p, 560, 6, floor);
+  Column(p, 230, 6, floor);
+  Column(p, 540, 6, floor);
 
   // The open vault on the right, its money spilling out.
   const QPointF vault(672, floor - 118);
@@ -436,7 +436,7 @@ void PaintPoliceStation(QPainter& p, QSize size) {
   Floor(p, QRectF(0, floor, w, h - floor), QColor(60, 72, 110), QColor(74, 88, 130));
 
   // The blue lamp over the door on the left.
-  const QRectF lamp(40, 14, 70, 64);
+  const QRectF lamp(44, 100, 60, 50);
   p.setPen(QPen(QColor(20, 30, 60), 2));
   p.setBrush(QColor(30, 60, 170));
   p.drawRect(lamp);
@@ -444,27 +444,27 @@ void PaintPoliceStation(QPainter& p, QSize size) {
   glow.setColorAt(0, QColor(140, 180, 255));
   glow.setColorAt(1, QColor(30, 60, 170));
   p.setBrush(glow);
-  p.drawRect(lamp.adjusted(8, 8, -8, -24));
-  Text(p, QRectF(lamp.left(), lamp.bottom() - 20, lamp.width(), 18), "POLICE", 13, Qt::white);
+  p.drawRect(lamp.adjusted(8, 6, -8, -20));
+  Text(p, QRectF(lamp.left(), lamp.bottom() - 17, lamp.width(), 16), "POLICE", 11, Qt::white);
   p.setPen(QPen(QColor(20, 30, 60), 3));
   p.drawLine(QPointF(lamp.center().x(), lamp.bottom()), QPointF(lamp.center().x(), lamp.bottom() + 10));
   // The door beneath it.
-  const QRectF door(36, 100, 80, floor - 100);
+  const QRectF door(34, 160, 80, floor - 160);
   p.setPen(QPen(QColor(20, 30, 60), 2));
   p.setBrush(QColor(28, 40, 90));
   p.drawRect(door);
   p.setBrush(QColor(180, 200, 230));
-  p.drawRect(QRectF(door.left() + 12, door.top() + 12, door.width() - 24, 46));
+  p.drawRect(QRectF(door.left() + 12, door.top() + 12, door.width() - 24, 36));
   p.setBrush(QColor(220, 190, 80));
   p.drawEllipse(QPointF(door.right() - 12, door.center().y() + 20), 3.5, 3.5);
 
   // The notice board with its posters on the right.
-  const QRectF board(640, 40, 106, 150);
+  const QRectF board(658, 100, 96, 150);
   p.setPen(QPen(QColor(110, 70, 36), 4));
   p.setBrush(QColor(196, 150, 96));
   p.drawRect(board);
   for (int k = 0; k < 2; ++k) {
-    const QRectF poster(board.left() + 8 + k * 48, board.top() + 12, 42, 58);
+    const QRectF poster(board.left() + 6 + k * 44, board.top() + 12, 40, 58);
     p.setPen(QPen(QColor(120, 110, 90), 1));
     p.setBrush(QColor(250, 244, 222));
     p.drawRect(poster);
@@ -474,7 +474,7 @@ void PaintPoliceStation(QPainter& p, QSize size) {
     p.drawEllipse(QPointF(poster.center().x(), poster.top() + 26), 7, 8);
     p.drawChord(QRectF(poster.center().x() - 13, poster.top() + 34, 26, 26), 0, 180 * 16);
   }
-  const QRectF notice(board.left() + 8, board.top() + 82, 90, 56);
+  const QRectF notice(board.left() + 6, board.top() + 82, 84, 56);
   p.setPen(QPen(QColor(120, 110, 90), 1));
   p.setBrush(Qt::white);
   p.drawRect(notice);
@@ -502,11 +502,22 @@ const std::vector<QLineF>& GarmentLines(int garment) {
   return lines[static_cast<std::size_t>(std::clamp(garment, 0, thief::GarmentCount))];
 }
 
-int ClickerAt(Who who, QPointF p) {
-  const int first = FirstGarment(who);
-  // Topmost first: the gloves and the tie lie over the shirt, the hat over the head.
-  const int order[5] = {first + 3, first + 1, first + 4, first + 2, first};
-  for (int garment : order) {
+QTransform FigureTransform() {
+  constexpr double scale = 0.97;
+  QTransform t;
+  t.translate(Middle * (1 - scale), 6);
+  t.scale(scale, scale);
+  return t;
+}
+
+int ClickerAt(Who who, QPointF at) {
+  const QPointF p = FigureTransform().inverted().map(at);
+  // Topmost first, the reverse of the order PaintFigure paints them in.
+  constexpr int ManOrder[5] = {Garment::Gloves, Garment::Tie, Garment::Shirt, Garment::Trousers,
+                               Garment::ManShoes};
+  constexpr int WomanOrder[5] = {Garment::Hat, Garment::Jumper, Garment::Skirt, Garment::LadyShoes,
+                                 Garment::Tights};
+  for (int garment : who == Who::Man ? ManOrder : WomanOrder) {
     const auto& shapes = GarmentShapes(garment);
     for (std::size_t k = 0; k < shapes.size(); ++k) {
       if (!shapes[k].contains(p)) continue;
@@ -519,15 +530,11 @@ int ClickerAt(Who who, QPointF p) {
   return -1;
 }
 
-bool OnHeadOrHands(Who who, QPointF p) {
-  if (HeadBox(who).adjusted(8, 4, -8, -4).contains(p)) return true;
-  return who == Who::Woman && (HandBox(true).contains(p) || HandBox(false).contains(p));
-}
-
 void PaintFigure(QPainter& p, Who who, Look look, const std::array<int, 5>& colours) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setTransform(FigureTransform(), true);
   const int first = FirstGarment(who);
   auto colour = [&](int garment) { return colours[static_cast<std::size_t>(garment - first)]; };
   const QRectF head = HeadBox(who);
@@ -549,7 +556,7 @@ void PaintFigure(QPainter& p, Who who, Look look, const std::array<int, 5>& colo
   p.restore();
 }
 
-int FloorY(int height) { return height - 34; }
+int FloorY(int height) { return height - 39; }
 
 QPixmap Scene(Place place, QSize size, qreal ratio) {
   QPixmap pixmap(size * ratio);
