@@ -61,8 +61,15 @@ QPainterPath ShirtSleeve() {
   return Poly({{32, 54}, {22, 60}, {14, 80}, {8, 121}, {24, 123}, {27, 92}, {27, 64}});
 }
 QPainterPath Collar() { return Poly({{41, 51}, {52, 59}, {45, 68}, {37, 56}}); }
-QPainterPath Glove() { return Round({6, 119, 18, 23}, 7); }
-QPainterPath Thumb() { return Oval({19, 121, 8, 13}); }
+// A gloved hand hanging down: the back of the hand with three fingers below it, and the
+// thumb on the side towards the body.
+QPainterPath Glove() {
+  return Round({7.5, 118, 15, 15}, 5)
+      .united(Round({8, 129, 4.4, 11}, 2.2))
+      .united(Round({12.2, 130, 4.4, 11.5}, 2.2))
+      .united(Round({16.4, 129, 4.4, 10.5}, 2.2));
+}
+QPainterPath Thumb() { return Oval({19.5, 120, 6, 11}); }
 QPainterPath ShoeUpper() { return Poly({{27, 226}, {48, 226}, {49, 240}, {22, 240}, {23, 233}}); }
 QPainterPath ShoeToe() { return Poly({{12, 240}, {14, 234}, {24, 231}, {26, 240}}); }
 QPainterPath ShoeSole() { return Round({11, 239, 40, 6}, 2); }
@@ -71,10 +78,14 @@ QPainterPath ShoeSole() { return Round({11, 239, 40, 6}, 2); }
 QPainterPath JumperSleeve() {
   return Poly({{34, 56}, {25, 61}, {17, 80}, {11, 116}, {25, 118}, {28, 90}, {29, 64}});
 }
-QPainterPath LadyVamp() { return Poly({{38, 236}, {50, 236}, {50, 247}, {33, 248}, {33, 243}}); }
-QPainterPath LadyToe() { return Poly({{25, 247}, {29, 242}, {35, 242}, {35, 249}, {25, 250}}); }
-QPainterPath LadyStrap() { return Round({36, 232, 15, 4}, 1.5); }
-QPainterPath Heel() { return Poly({{45, 247}, {50, 247}, {50, 258}, {47, 258}}); }
+// Court shoes seen from the front: the shoe round the foot, its rounded toe, the ankle strap,
+// and the high heel showing below.
+QPainterPath LadyVamp() {
+  return Poly({{37.5, 235}, {50.5, 235}, {51.5, 242}, {49.5, 248}, {38.5, 248}, {35.5, 243}});
+}
+QPainterPath LadyToe() { return Oval({35, 242.5, 17, 8}); }
+QPainterPath LadyStrap() { return Round({37, 232, 14, 3.5}, 1.5); }
+QPainterPath Heel() { return Poly({{41, 249}, {47, 249}, {45.5, 257}, {42.5, 257}}); }
 
 std::vector<QPainterPath> MakeShapes(int garment) {
   switch (garment) {
@@ -103,9 +114,9 @@ std::vector<QPainterPath> MakeShapes(int garment) {
     case Garment::Tights:
       return Pair(Poly({{36, 187}, {50, 187}, {49, 240}, {39, 240}}));
     case Garment::LadyShoes:
-      return Join({{LadyVamp(), LadyToe(), LadyStrap()},
-                   {Mirror(LadyVamp()), Mirror(LadyToe()), Mirror(LadyStrap())},
-                   Pair(Heel())});
+      // The heels first: they stand behind the shoes.
+      return Join({Pair(Heel()), {LadyVamp(), LadyToe(), LadyStrap()},
+                   {Mirror(LadyVamp()), Mirror(LadyToe()), Mirror(LadyStrap())}});
     default:
       return {};
   }
