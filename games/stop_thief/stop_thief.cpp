@@ -277,10 +277,10 @@ void StopThief::BuildBubbles() {
   m_robbersBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::None);
   PlaceTwips(m_robbersBubble, 240, 240, 3840, 1260);
   m_robbersBubble->onClicked([] { PlaySound(thief::RobbersWave); });
-  m_manBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::DownRight);
+  m_manBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::DownLeft);
   PlaceTwips(m_manBubble, 120, 180, 3960, 1200);
   m_manBubble->onClicked([this] { ReplayQuestion(true); });
-  m_womanBubble = new SpeechBubble(Background, "Bubble4", BubbleTail::DownLeft);
+  m_womanBubble = new SpeechBubble(Background, "Bubble4", BubbleTail::DownRight);
   PlaceTwips(m_womanBubble, 7320, 180, 3960, 1200);
   m_womanBubble->onClicked([this] { ReplayQuestion(false); });
   m_resultBubble = new SpeechBubble(Background, "Bubble5", BubbleTail::None);

@@ -297,15 +297,118 @@ const QImage& Hand(bool left, Look look) {
   return hands[(left ? 0 : 2) + (look == Look::Description ? 1 : 0)];
 }
 
+void PaintGarmentIn(QPainter& p, int garment, QColor fill, QColor edge, QColor lines) {
+  p.setPen(QPen(edge, 0.9));
+  p.setBrush(fill);
+  for (const QPainterPath& shape : GarmentShapes(garment)) p.drawPath(shape);
+  p.setPen(QPen(lines, 1.0, Qt::SolidLine, Qt::RoundCap));
+  for (const QLineF& line : GarmentLines(garment)) p.drawLine(line);
+}
+
 void PaintGarment(QPainter& p, int garment, int colour) {
   const QColor fill = VbColour(thief::ColourValue(colour));
   // The edge of a garment: a darker shade of it, or grey round a black one.
   const QColor edge = colour == thief::Black ? QColor(90, 90, 90) : fill.darker(colour == 0 ? 300 : 170);
-  p.setPen(QPen(edge, 0.9));
-  p.setBrush(fill);
-  for (const QPainterPath& shape : GarmentShapes(garment)) p.drawPath(shape);
-  p.setPen(QPen(VbColour(thief::OutlineValue(colour)), 1.0, Qt::SolidLine, Qt::RoundCap));
-  for (const QLineF& line : GarmentLines(garment)) p.drawLine(line);
+  PaintGarmentIn(p, garment, fill, edge, VbColour(thief::OutlineValue(colour)));
+}
+
+// --- The police officers who ask the questions ---
+
+const QColor Navy(24, 34, 70), NavyEdge(8, 12, 30), Silver(200, 206, 214);
+
+void OfficerFace(QPainter& p, QPointF centre, bool woman) {
+  p.setPen(QPen(QColor(120, 70, 50), 0.8));
+  p.setBrush(SkinShade);
+  p.drawRect(QRectF(centre.x() - 6, centre.y() + 12, 12, 14));
+  if (woman) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 40, 20));  // hair in a bun
+    p.drawEllipse(QRectF(centre.x() - 15, centre.y() - 14, 30, 30));
+    p.drawEllipse(QPointF(centre.x(), centre.y() + 14), 7, 5);
+    p.setPen(QPen(QColor(120, 70, 50), 0.8));
+  } else {
+    p.setBrush(SkinShade);
+    p.drawEllipse(QRectF(centre.x() - 17, centre.y() - 4, 7, 10));
+    p.drawEllipse(QRectF(centre.x() + 10, centre.y() - 4, 7, 10));
+  }
+  p.setBrush(Skin);
+  p.drawEllipse(QRectF(centre.x() - 14, centre.y() - 18, 28, 36));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Ink);
+  p.drawEllipse(centre + QPointF(-6, -3), 1.8, 2.2);
+  p.drawEllipse(centre + QPointF(6, -3), 1.8, 2.2);
+  if (!woman) {
+    p.setBrush(QColor(90, 60, 40));  // moustache
+    p.drawRoundedRect(QRectF(centre.x() - 7, centre.y() + 6, 14, 3.5), 1.7, 1.7);
+  }
+  p.setPen(QPen(QColor(150, 60, 50), 1.2, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(centre.x() - 6, centre.y() + 5, 12, 8), 200 * 16, 140 * 16);
+  p.setPen(QPen(SkinShade.darker(130), 0.9));
+  p.drawLine(centre + QPointF(0, -1), centre + QPointF(-1.5, 4));
+}
+
+// A police officer in uniform, drawn on the figure's frame: the sergeant in his helmet, or
+// the constable in her chequered cap.
+void PaintOfficer(QPainter& p, Who who) {
+  const QColor black(16, 16, 16);
+  if (who == Who::Man) {
+    OfficerFace(p, {52, 28}, false);
+    PaintGarmentIn(p, Garment::ManShoes, black, black, QColor(90, 90, 90));
+    PaintGarmentIn(p, Garment::Trousers, Navy, NavyEdge, NavyEdge);
+    PaintGarmentIn(p, Garment::Shirt, Navy, NavyEdge, Silver);
+    p.setPen(QPen(QColor(180, 180, 180), 0.6));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({QPointF(45, 54), QPointF(52, 64), QPointF(59, 54)}));
+    PaintGarmentIn(p, Garment::Tie, black, black, black);
+    PaintGarmentIn(p, Garment::Gloves, Qt::white, QColor(150, 150, 150), Qt::white);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Silver);
+    for (int k = 0; k < 4; ++k) p.drawEllipse(QPointF(64, 84 + k * 13), 1.6, 1.6);
+    // The custodian helmet with its badge.
+    QPainterPath helmet;
+    helmet.moveTo(35, 18);
+    helmet.cubicTo(34, -4, 70, -4, 69, 18);
+    helmet.lineTo(72, 21);
+    helmet.lineTo(32, 21);
+    helmet.closeSubpath();
+    p.setPen(QPen(NavyEdge, 0.9));
+    p.setBrush(Navy);
+    p.drawPath(helmet);
+    p.drawEllipse(QPointF(52, 2), 4, 3);
+    p.setBrush(Silver);
+    p.drawEllipse(QPointF(52, 12), 4, 4.5);
+    p.setPen(QPen(Silver, 1));
+    p.drawLine(QPointF(33, 19), QPointF(71, 19));
+  } else {
+    OfficerFace(p, {52, 30}, true);
+    PaintGarmentIn(p, Garment::Tights, black, black, black);
+    PaintGarmentIn(p, Garment::LadyShoes, black, black, black);
+    PaintGarmentIn(p, Garment::Skirt, Navy, NavyEdge, NavyEdge);
+    PaintGarmentIn(p, Garment::Jumper, Navy, NavyEdge, NavyEdge);
+    p.drawImage(HandBox(true), Hand(true, Look::Robber));
+    p.drawImage(HandBox(false), Hand(false, Look::Robber));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Silver);
+    p.drawRect(QRectF(36, 68, 7, 4));  // her number
+    PaintGarmentIn(p, Garment::Hat, Navy, NavyEdge, NavyEdge);
+    // The black and white chequered band round the cap.
+    for (int k = 0; k < 8; ++k) {
+      p.setBrush(k % 2 == 0 ? Qt::white : Qt::black);
+      p.drawRect(QRectF(36 + k * 4, 9, 4, 3));
+      p.setBrush(k % 2 == 0 ? Qt::black : Qt::white);
+      p.drawRect(QRectF(36 + k * 4, 12, 4, 3));
+    }
+  }
+}
+
+void Officer(QPainter& p, Who who, double left, double floor) {
+  constexpr double scale = 0.75;
+  p.save();
+  p.translate(left, floor - 258 * scale);
+  p.scale(scale, scale);
+  PaintOfficer(p, who);
+  p.restore();
 }
 
 // --- Scenes ---
@@ -447,7 +550,7 @@ void PaintPoliceStation(QPainter& p, QSize size) {
   Floor(p, QRectF(0, floor, w, h - floor), QColor(60, 72, 110), QColor(74, 88, 130));
 
   // The blue lamp over the door on the left.
-  const QRectF lamp(44, 100, 60, 50);
+  const QRectF lamp(14, 100, 60, 50);
   p.setPen(QPen(QColor(20, 30, 60), 2));
   p.setBrush(QColor(30, 60, 170));
   p.drawRect(lamp);
@@ -460,7 +563,7 @@ void PaintPoliceStation(QPainter& p, QSize size) {
   p.setPen(QPen(QColor(20, 30, 60), 3));
   p.drawLine(QPointF(lamp.center().x(), lamp.bottom()), QPointF(lamp.center().x(), lamp.bottom() + 10));
   // The door beneath it.
-  const QRectF door(34, 160, 80, floor - 160);
+  const QRectF door(6, 160, 76, floor - 160);
   p.setPen(QPen(QColor(20, 30, 60), 2));
   p.setBrush(QColor(28, 40, 90));
   p.drawRect(door);
@@ -469,28 +572,23 @@ void PaintPoliceStation(QPainter& p, QSize size) {
   p.setBrush(QColor(220, 190, 80));
   p.drawEllipse(QPointF(door.right() - 12, door.center().y() + 20), 3.5, 3.5);
 
-  // The notice board with its posters on the right.
-  const QRectF board(658, 100, 96, 150);
-  p.setPen(QPen(QColor(110, 70, 36), 4));
-  p.setBrush(QColor(196, 150, 96));
-  p.drawRect(board);
-  for (int k = 0; k < 2; ++k) {
-    const QRectF poster(board.left() + 6 + k * 44, board.top() + 12, 40, 58);
-    p.setPen(QPen(QColor(120, 110, 90), 1));
-    p.setBrush(QColor(250, 244, 222));
-    p.drawRect(poster);
-    Text(p, QRectF(poster.left(), poster.top() + 2, poster.width(), 10), "WANTED", 8, QColor(150, 30, 30));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(80, 80, 80));
-    p.drawEllipse(QPointF(poster.center().x(), poster.top() + 26), 7, 8);
-    p.drawChord(QRectF(poster.center().x() - 13, poster.top() + 34, 26, 26), 0, 180 * 16);
-  }
-  const QRectF notice(board.left() + 6, board.top() + 82, 84, 56);
+  // A poster between the chart and the constable.
+  const QRectF poster(618, 116, 54, 76);
   p.setPen(QPen(QColor(120, 110, 90), 1));
-  p.setBrush(Qt::white);
-  p.drawRect(notice);
-  Text(p, notice.adjusted(2, 2, -2, -30), "Have you seen", 9, QColor(30, 40, 80));
-  Text(p, notice.adjusted(2, 22, -2, -4), "these robbers?", 9, QColor(30, 40, 80));
+  p.setBrush(QColor(250, 244, 222));
+  p.drawRect(poster);
+  Text(p, QRectF(poster.left(), poster.top() + 3, poster.width(), 11), "WANTED", 9, QColor(150, 30, 30));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(80, 80, 80));
+  p.drawEllipse(QPointF(poster.center().x() - 11, poster.top() + 30), 6, 7);
+  p.drawChord(QRectF(poster.center().x() - 22, poster.top() + 38, 22, 24), 0, 180 * 16);
+  p.drawEllipse(QPointF(poster.center().x() + 11, poster.top() + 30), 6, 7);
+  p.drawChord(QRectF(poster.center().x(), poster.top() + 38, 22, 24), 0, 180 * 16);
+  Text(p, QRectF(poster.left(), poster.bottom() - 16, poster.width(), 12), "REWARD", 8, QColor(30, 40, 80));
+
+  // The sergeant by the door asks about the man, the constable on the right about the woman.
+  Officer(p, Who::Man, 88, floor);
+  Officer(p, Who::Woman, 678, floor);
 }
 
 }  // namespace
