@@ -273,6 +273,12 @@ TEST_F(ThiefTest, AHarderGameWithTenRightArrestsTheRobbers) {
   click(resultBubble);
   advance(100);
   EXPECT_EQ(services.sound.played.size(), played);
+  // "No" ends the game as "Stop" does.
+  again->noButton()->click();
+  EXPECT_FALSE(shown(again) || shown(manDescription) || shown(resultBubble));
+  EXPECT_EQ(services.sound.last(), "Blank.wav");
+  EXPECT_EQ(t.screenHeight(), ScreenDown);
+  EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
 }
 
 TEST_F(ThiefTest, AnEasyGameOfNineRightWithTheColourBoxAndSameAgain) {
