@@ -24,10 +24,10 @@ namespace {
 constexpr int SceneHeight = 5010;
 constexpr int FigureTop = 600;
 constexpr int ScreenLeft = 4260, ScreenTop = 540;
-constexpr int AnswerLineLeft = 2400, AnswerLineTop = 4620, AnswerLineWidth = 6600, AnswerLineHeight = 540;
+constexpr int AnswerLineLeft = 2400, AnswerLineTop = 5280, AnswerLineWidth = 6600, AnswerLineHeight = 540;
 constexpr int AnswerGap = 120;  // between "It was" and the box
 constexpr int AnswerBoxWidth = 2400;
-constexpr int GarmentLabelTop = 5280;
+constexpr int GarmentLabelTop = 5940;
 constexpr int ColourBoxTop = 1320, ColourBoxWidth = 2280, ColourBoxHeight = 3180;
 constexpr int ColourWordLeft = 240, ColourWordTop = 480, ColourWordStep = 315;
 constexpr int SwatchLeft = 1380, SwatchWidth = 660, SwatchHeight = 270;
@@ -277,10 +277,10 @@ void StopThief::BuildBubbles() {
   m_robbersBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::None);
   PlaceTwips(m_robbersBubble, 240, 240, 3840, 1260);
   m_robbersBubble->onClicked([] { PlaySound(thief::RobbersWave); });
-  m_manBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::DownRight);
+  m_manBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::DownLeft);
   PlaceTwips(m_manBubble, 120, 180, 3960, 1200);
   m_manBubble->onClicked([this] { ReplayQuestion(true); });
-  m_womanBubble = new SpeechBubble(Background, "Bubble4", BubbleTail::DownLeft);
+  m_womanBubble = new SpeechBubble(Background, "Bubble4", BubbleTail::DownRight);
   PlaceTwips(m_womanBubble, 7320, 180, 3960, 1200);
   m_womanBubble->onClicked([this] { ReplayQuestion(false); });
   m_resultBubble = new SpeechBubble(Background, "Bubble5", BubbleTail::None);
@@ -559,6 +559,8 @@ void StopThief::RestoreAnswerLine() {
   PlaceAnswerBox();
   m_answerBox->show();
   m_answerBox->setEnabled(true);
+  // The word not understood stays, selected, so that typing puts the right one in its place.
+  m_answerBox->selectAll();
   m_answerBox->setFocus();
 }
 

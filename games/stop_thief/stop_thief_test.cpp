@@ -273,6 +273,12 @@ TEST_F(ThiefTest, AHarderGameWithTenRightArrestsTheRobbers) {
   click(resultBubble);
   advance(100);
   EXPECT_EQ(services.sound.played.size(), played);
+  // "No" ends the game as "Stop" does.
+  again->noButton()->click();
+  EXPECT_FALSE(shown(again) || shown(manDescription) || shown(resultBubble));
+  EXPECT_EQ(services.sound.last(), "Blank.wav");
+  EXPECT_EQ(t.screenHeight(), ScreenDown);
+  EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
 }
 
 TEST_F(ThiefTest, AnEasyGameOfNineRightWithTheColourBoxAndSameAgain) {
@@ -353,6 +359,7 @@ TEST_F(ThiefTest, WhatIsNoColourGetsTheMessageAndTheSameQuestionAgain) {
     pressMessageOk();
     EXPECT_EQ(answerStart->text(), "It was");
     EXPECT_TRUE(shown(answerBox) && answerBox->isEnabled());
+    EXPECT_EQ(answerBox->selectedText(), answerBox->text());  // typing replaces it
     EXPECT_EQ(t.game().CurrentGarment(), 11);
     EXPECT_EQ(t.game().ColourOf(11), 0);
     answerBox->clear();

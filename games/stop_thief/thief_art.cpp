@@ -61,8 +61,15 @@ QPainterPath ShirtSleeve() {
   return Poly({{32, 54}, {22, 60}, {14, 80}, {8, 121}, {24, 123}, {27, 92}, {27, 64}});
 }
 QPainterPath Collar() { return Poly({{41, 51}, {52, 59}, {45, 68}, {37, 56}}); }
-QPainterPath Glove() { return Round({6, 119, 18, 23}, 7); }
-QPainterPath Thumb() { return Oval({19, 121, 8, 13}); }
+// A gloved hand hanging down: the back of the hand with three fingers below it, and the
+// thumb on the side towards the body.
+QPainterPath Glove() {
+  return Round({7.5, 118, 15, 15}, 5)
+      .united(Round({8, 129, 4.4, 11}, 2.2))
+      .united(Round({12.2, 130, 4.4, 11.5}, 2.2))
+      .united(Round({16.4, 129, 4.4, 10.5}, 2.2));
+}
+QPainterPath Thumb() { return Oval({19.5, 120, 6, 11}); }
 QPainterPath ShoeUpper() { return Poly({{27, 226}, {48, 226}, {49, 240}, {22, 240}, {23, 233}}); }
 QPainterPath ShoeToe() { return Poly({{12, 240}, {14, 234}, {24, 231}, {26, 240}}); }
 QPainterPath ShoeSole() { return Round({11, 239, 40, 6}, 2); }
@@ -71,10 +78,14 @@ QPainterPath ShoeSole() { return Round({11, 239, 40, 6}, 2); }
 QPainterPath JumperSleeve() {
   return Poly({{34, 56}, {25, 61}, {17, 80}, {11, 116}, {25, 118}, {28, 90}, {29, 64}});
 }
-QPainterPath LadyVamp() { return Poly({{38, 236}, {50, 236}, {50, 247}, {33, 248}, {33, 243}}); }
-QPainterPath LadyToe() { return Poly({{25, 247}, {29, 242}, {35, 242}, {35, 249}, {25, 250}}); }
-QPainterPath LadyStrap() { return Round({36, 232, 15, 4}, 1.5); }
-QPainterPath Heel() { return Poly({{45, 247}, {50, 247}, {50, 258}, {47, 258}}); }
+// Court shoes seen from the front: the shoe round the foot, its rounded toe, the ankle strap,
+// and the high heel showing below.
+QPainterPath LadyVamp() {
+  return Poly({{37.5, 235}, {50.5, 235}, {51.5, 242}, {49.5, 248}, {38.5, 248}, {35.5, 243}});
+}
+QPainterPath LadyToe() { return Oval({35, 242.5, 17, 8}); }
+QPainterPath LadyStrap() { return Round({37, 232, 14, 3.5}, 1.5); }
+QPainterPath Heel() { return Poly({{41, 249}, {47, 249}, {45.5, 257}, {42.5, 257}}); }
 
 std::vector<QPainterPath> MakeShapes(int garment) {
   switch (garment) {
@@ -103,9 +114,9 @@ std::vector<QPainterPath> MakeShapes(int garment) {
     case Garment::Tights:
       return Pair(Poly({{36, 187}, {50, 187}, {49, 240}, {39, 240}}));
     case Garment::LadyShoes:
-      return Join({{LadyVamp(), LadyToe(), LadyStrap()},
-                   {Mirror(LadyVamp()), Mirror(LadyToe()), Mirror(LadyStrap())},
-                   Pair(Heel())});
+      // The heels first: they stand behind the shoes.
+      return Join({Pair(Heel()), {LadyVamp(), LadyToe(), LadyStrap()},
+                   {Mirror(LadyVamp()), Mirror(LadyToe()), Mirror(LadyStrap())}});
     default:
       return {};
   }
@@ -286,15 +297,118 @@ const QImage& Hand(bool left, Look look) {
   return hands[(left ? 0 : 2) + (look == Look::Description ? 1 : 0)];
 }
 
+void PaintGarmentIn(QPainter& p, int garment, QColor fill, QColor edge, QColor lines) {
+  p.setPen(QPen(edge, 0.9));
+  p.setBrush(fill);
+  for (const QPainterPath& shape : GarmentShapes(garment)) p.drawPath(shape);
+  p.setPen(QPen(lines, 1.0, Qt::SolidLine, Qt::RoundCap));
+  for (const QLineF& line : GarmentLines(garment)) p.drawLine(line);
+}
+
 void PaintGarment(QPainter& p, int garment, int colour) {
   const QColor fill = VbColour(thief::ColourValue(colour));
   // The edge of a garment: a darker shade of it, or grey round a black one.
   const QColor edge = colour == thief::Black ? QColor(90, 90, 90) : fill.darker(colour == 0 ? 300 : 170);
-  p.setPen(QPen(edge, 0.9));
-  p.setBrush(fill);
-  for (const QPainterPath& shape : GarmentShapes(garment)) p.drawPath(shape);
-  p.setPen(QPen(VbColour(thief::OutlineValue(colour)), 1.0, Qt::SolidLine, Qt::RoundCap));
-  for (const QLineF& line : GarmentLines(garment)) p.drawLine(line);
+  PaintGarmentIn(p, garment, fill, edge, VbColour(thief::OutlineValue(colour)));
+}
+
+// --- The police officers who ask the questions ---
+
+const QColor Navy(24, 34, 70), NavyEdge(8, 12, 30), Silver(200, 206, 214);
+
+void OfficerFace(QPainter& p, QPointF centre, bool woman) {
+  p.setPen(QPen(QColor(120, 70, 50), 0.8));
+  p.setBrush(SkinShade);
+  p.drawRect(QRectF(centre.x() - 6, centre.y() + 12, 12, 14));
+  if (woman) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 40, 20));  // hair in a bun
+    p.drawEllipse(QRectF(centre.x() - 15, centre.y() - 14, 30, 30));
+    p.drawEllipse(QPointF(centre.x(), centre.y() + 14), 7, 5);
+    p.setPen(QPen(QColor(120, 70, 50), 0.8));
+  } else {
+    p.setBrush(SkinShade);
+    p.drawEllipse(QRectF(centre.x() - 17, centre.y() - 4, 7, 10));
+    p.drawEllipse(QRectF(centre.x() + 10, centre.y() - 4, 7, 10));
+  }
+  p.setBrush(Skin);
+  p.drawEllipse(QRectF(centre.x() - 14, centre.y() - 18, 28, 36));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Ink);
+  p.drawEllipse(centre + QPointF(-6, -3), 1.8, 2.2);
+  p.drawEllipse(centre + QPointF(6, -3), 1.8, 2.2);
+  if (!woman) {
+    p.setBrush(QColor(90, 60, 40));  // moustache
+    p.drawRoundedRect(QRectF(centre.x() - 7, centre.y() + 6, 14, 3.5), 1.7, 1.7);
+  }
+  p.setPen(QPen(QColor(150, 60, 50), 1.2, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(centre.x() - 6, centre.y() + 5, 12, 8), 200 * 16, 140 * 16);
+  p.setPen(QPen(SkinShade.darker(130), 0.9));
+  p.drawLine(centre + QPointF(0, -1), centre + QPointF(-1.5, 4));
+}
+
+// A police officer in uniform, drawn on the figure's frame: the sergeant in his helmet, or
+// the constable in her chequered cap.
+void PaintOfficer(QPainter& p, Who who) {
+  const QColor black(16, 16, 16);
+  if (who == Who::Man) {
+    OfficerFace(p, {52, 28}, false);
+    PaintGarmentIn(p, Garment::ManShoes, black, black, QColor(90, 90, 90));
+    PaintGarmentIn(p, Garment::Trousers, Navy, NavyEdge, NavyEdge);
+    PaintGarmentIn(p, Garment::Shirt, Navy, NavyEdge, Silver);
+    p.setPen(QPen(QColor(180, 180, 180), 0.6));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({QPointF(45, 54), QPointF(52, 64), QPointF(59, 54)}));
+    PaintGarmentIn(p, Garment::Tie, black, black, black);
+    PaintGarmentIn(p, Garment::Gloves, Qt::white, QColor(150, 150, 150), Qt::white);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Silver);
+    for (int k = 0; k < 4; ++k) p.drawEllipse(QPointF(64, 84 + k * 13), 1.6, 1.6);
+    // The custodian helmet with its badge.
+    QPainterPath helmet;
+    helmet.moveTo(35, 18);
+    helmet.cubicTo(34, -4, 70, -4, 69, 18);
+    helmet.lineTo(72, 21);
+    helmet.lineTo(32, 21);
+    helmet.closeSubpath();
+    p.setPen(QPen(NavyEdge, 0.9));
+    p.setBrush(Navy);
+    p.drawPath(helmet);
+    p.drawEllipse(QPointF(52, 2), 4, 3);
+    p.setBrush(Silver);
+    p.drawEllipse(QPointF(52, 12), 4, 4.5);
+    p.setPen(QPen(Silver, 1));
+    p.drawLine(QPointF(33, 19), QPointF(71, 19));
+  } else {
+    OfficerFace(p, {52, 30}, true);
+    PaintGarmentIn(p, Garment::Tights, black, black, black);
+    PaintGarmentIn(p, Garment::LadyShoes, black, black, black);
+    PaintGarmentIn(p, Garment::Skirt, Navy, NavyEdge, NavyEdge);
+    PaintGarmentIn(p, Garment::Jumper, Navy, NavyEdge, NavyEdge);
+    p.drawImage(HandBox(true), Hand(true, Look::Robber));
+    p.drawImage(HandBox(false), Hand(false, Look::Robber));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Silver);
+    p.drawRect(QRectF(36, 68, 7, 4));  // her number
+    PaintGarmentIn(p, Garment::Hat, Navy, NavyEdge, NavyEdge);
+    // The black and white chequered band round the cap.
+    for (int k = 0; k < 8; ++k) {
+      p.setBrush(k % 2 == 0 ? Qt::white : Qt::black);
+      p.drawRect(QRectF(36 + k * 4, 9, 4, 3));
+      p.setBrush(k % 2 == 0 ? Qt::black : Qt::white);
+      p.drawRect(QRectF(36 + k * 4, 12, 4, 3));
+    }
+  }
+}
+
+void Officer(QPainter& p, Who who, double left, double floor) {
+  constexpr double scale = 0.75;
+  p.save();
+  p.translate(left, floor - 258 * scale);
+  p.scale(scale, scale);
+  PaintOfficer(p, who);
+  p.restore();
 }
 
 // --- Scenes ---
@@ -349,7 +463,7 @@ void PaintBank(QPainter& p, QSize size) {
   Floor(p, QRectF(0, floor, w, h - floor), QColor(236, 236, 232), QColor(150, 150, 150));
 
   // The cashiers' counter on the left, with its grilles.
-  const QRectF counter(14, floor - 120, 240, 120);
+  const QRectF counter(14, floor - 120, 196, 120);
   p.setPen(QPen(QColor(80, 46, 24), 1.5));
   p.setBrush(QColor(150, 92, 52));
   p.drawRect(counter.adjusted(0, 54, 0, 0));
@@ -359,23 +473,23 @@ void PaintBank(QPainter& p, QSize size) {
   for (double x = counter.left() + 12; x < counter.right() - 6; x += 8)
     p.drawLine(QPointF(x, counter.top() + 2), QPointF(x, counter.top() + 52));
   for (int k = 0; k < 3; ++k) {
-    const QRectF window(counter.left() + 14 + k * 78, counter.top() + 26, 60, 26);
+    const QRectF window(counter.left() + 10 + k * 62, counter.top() + 26, 52, 26);
     p.setPen(QPen(QColor(80, 46, 24), 1.2));
     p.setBrush(QColor(236, 246, 250));
     p.drawRect(window);
     Text(p, window.adjusted(0, -22, 0, -26), "CASHIER", 9, QColor(60, 40, 20));
   }
   p.setPen(QPen(QColor(90, 52, 28), 1));
-  for (double x = counter.left() + 20; x < counter.right(); x += 60)
-    p.drawRect(QRectF(x, counter.top() + 66, 40, 44));
+  for (double x = counter.left() + 14; x < counter.right() - 30; x += 60)
+    p.drawRect(QRectF(x, counter.top() + 66, 44, 44));
 
   // The bank's name, the clock.
-  const QRectF sign(30, 18, 210, 44);
+  const QRectF sign(20, 18, 196, 44);
   p.setPen(QPen(QColor(180, 150, 60), 3));
   p.setBrush(QColor(20, 70, 50));
   p.drawRect(sign);
   Text(p, sign, "CITY BANK", 24, QColor(240, 214, 110));
-  const QPointF clock(135, 104);
+  const QPointF clock(118, 104);
   p.setPen(QPen(QColor(90, 60, 30), 3));
   p.setBrush(Qt::white);
   p.drawEllipse(clock, 20, 20);
@@ -392,8 +506,8 @@ void PaintBank(QPainter& p, QSize size) {
   p.drawLine(clock, clock + QPointF(8, 3));
 
   // Columns either side of the hall.
-  Column(p, 268, 6, floor);
-  Column(p, 560, 6, floor);
+  Column(p, 230, 6, floor);
+  Column(p, 540, 6, floor);
 
   // The open vault on the right, its money spilling out.
   const QPointF vault(672, floor - 118);
@@ -436,7 +550,7 @@ void PaintPoliceStation(QPainter& p, QSize size) {
   Floor(p, QRectF(0, floor, w, h - floor), QColor(60, 72, 110), QColor(74, 88, 130));
 
   // The blue lamp over the door on the left.
-  const QRectF lamp(40, 14, 70, 64);
+  const QRectF lamp(14, 100, 60, 50);
   p.setPen(QPen(QColor(20, 30, 60), 2));
   p.setBrush(QColor(30, 60, 170));
   p.drawRect(lamp);
@@ -444,42 +558,37 @@ void PaintPoliceStation(QPainter& p, QSize size) {
   glow.setColorAt(0, QColor(140, 180, 255));
   glow.setColorAt(1, QColor(30, 60, 170));
   p.setBrush(glow);
-  p.drawRect(lamp.adjusted(8, 8, -8, -24));
-  Text(p, QRectF(lamp.left(), lamp.bottom() - 20, lamp.width(), 18), "POLICE", 13, Qt::white);
+  p.drawRect(lamp.adjusted(8, 6, -8, -20));
+  Text(p, QRectF(lamp.left(), lamp.bottom() - 17, lamp.width(), 16), "POLICE", 11, Qt::white);
   p.setPen(QPen(QColor(20, 30, 60), 3));
   p.drawLine(QPointF(lamp.center().x(), lamp.bottom()), QPointF(lamp.center().x(), lamp.bottom() + 10));
   // The door beneath it.
-  const QRectF door(36, 100, 80, floor - 100);
+  const QRectF door(6, 160, 76, floor - 160);
   p.setPen(QPen(QColor(20, 30, 60), 2));
   p.setBrush(QColor(28, 40, 90));
   p.drawRect(door);
   p.setBrush(QColor(180, 200, 230));
-  p.drawRect(QRectF(door.left() + 12, door.top() + 12, door.width() - 24, 46));
+  p.drawRect(QRectF(door.left() + 12, door.top() + 12, door.width() - 24, 36));
   p.setBrush(QColor(220, 190, 80));
   p.drawEllipse(QPointF(door.right() - 12, door.center().y() + 20), 3.5, 3.5);
 
-  // The notice board with its posters on the right.
-  const QRectF board(640, 40, 106, 150);
-  p.setPen(QPen(QColor(110, 70, 36), 4));
-  p.setBrush(QColor(196, 150, 96));
-  p.drawRect(board);
-  for (int k = 0; k < 2; ++k) {
-    const QRectF poster(board.left() + 8 + k * 48, board.top() + 12, 42, 58);
-    p.setPen(QPen(QColor(120, 110, 90), 1));
-    p.setBrush(QColor(250, 244, 222));
-    p.drawRect(poster);
-    Text(p, QRectF(poster.left(), poster.top() + 2, poster.width(), 10), "WANTED", 8, QColor(150, 30, 30));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(80, 80, 80));
-    p.drawEllipse(QPointF(poster.center().x(), poster.top() + 26), 7, 8);
-    p.drawChord(QRectF(poster.center().x() - 13, poster.top() + 34, 26, 26), 0, 180 * 16);
-  }
-  const QRectF notice(board.left() + 8, board.top() + 82, 90, 56);
+  // A poster between the chart and the constable.
+  const QRectF poster(618, 116, 54, 76);
   p.setPen(QPen(QColor(120, 110, 90), 1));
-  p.setBrush(Qt::white);
-  p.drawRect(notice);
-  Text(p, notice.adjusted(2, 2, -2, -30), "Have you seen", 9, QColor(30, 40, 80));
-  Text(p, notice.adjusted(2, 22, -2, -4), "these robbers?", 9, QColor(30, 40, 80));
+  p.setBrush(QColor(250, 244, 222));
+  p.drawRect(poster);
+  Text(p, QRectF(poster.left(), poster.top() + 3, poster.width(), 11), "WANTED", 9, QColor(150, 30, 30));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(80, 80, 80));
+  p.drawEllipse(QPointF(poster.center().x() - 11, poster.top() + 30), 6, 7);
+  p.drawChord(QRectF(poster.center().x() - 22, poster.top() + 38, 22, 24), 0, 180 * 16);
+  p.drawEllipse(QPointF(poster.center().x() + 11, poster.top() + 30), 6, 7);
+  p.drawChord(QRectF(poster.center().x(), poster.top() + 38, 22, 24), 0, 180 * 16);
+  Text(p, QRectF(poster.left(), poster.bottom() - 16, poster.width(), 12), "REWARD", 8, QColor(30, 40, 80));
+
+  // The sergeant by the door asks about the man, the constable on the right about the woman.
+  Officer(p, Who::Man, 88, floor);
+  Officer(p, Who::Woman, 678, floor);
 }
 
 }  // namespace
@@ -502,11 +611,22 @@ const std::vector<QLineF>& GarmentLines(int garment) {
   return lines[static_cast<std::size_t>(std::clamp(garment, 0, thief::GarmentCount))];
 }
 
-int ClickerAt(Who who, QPointF p) {
-  const int first = FirstGarment(who);
-  // Topmost first: the gloves and the tie lie over the shirt, the hat over the head.
-  const int order[5] = {first + 3, first + 1, first + 4, first + 2, first};
-  for (int garment : order) {
+QTransform FigureTransform() {
+  constexpr double scale = 0.97;
+  QTransform t;
+  t.translate(Middle * (1 - scale), 6);
+  t.scale(scale, scale);
+  return t;
+}
+
+int ClickerAt(Who who, QPointF at) {
+  const QPointF p = FigureTransform().inverted().map(at);
+  // Topmost first, the reverse of the order PaintFigure paints them in.
+  constexpr int ManOrder[5] = {Garment::Gloves, Garment::Tie, Garment::Shirt, Garment::Trousers,
+                               Garment::ManShoes};
+  constexpr int WomanOrder[5] = {Garment::Hat, Garment::Jumper, Garment::Skirt, Garment::LadyShoes,
+                                 Garment::Tights};
+  for (int garment : who == Who::Man ? ManOrder : WomanOrder) {
     const auto& shapes = GarmentShapes(garment);
     for (std::size_t k = 0; k < shapes.size(); ++k) {
       if (!shapes[k].contains(p)) continue;
@@ -519,15 +639,11 @@ int ClickerAt(Who who, QPointF p) {
   return -1;
 }
 
-bool OnHeadOrHands(Who who, QPointF p) {
-  if (HeadBox(who).adjusted(8, 4, -8, -4).contains(p)) return true;
-  return who == Who::Woman && (HandBox(true).contains(p) || HandBox(false).contains(p));
-}
-
 void PaintFigure(QPainter& p, Who who, Look look, const std::array<int, 5>& colours) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setTransform(FigureTransform(), true);
   const int first = FirstGarment(who);
   auto colour = [&](int garment) { return colours[static_cast<std::size_t>(garment - first)]; };
   const QRectF head = HeadBox(who);
@@ -549,7 +665,7 @@ void PaintFigure(QPainter& p, Who who, Look look, const std::array<int, 5>& colo
   p.restore();
 }
 
-int FloorY(int height) { return height - 34; }
+int FloorY(int height) { return height - 39; }
 
 QPixmap Scene(Place place, QSize size, qreal ratio) {
   QPixmap pixmap(size * ratio);

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QSize>
+#include <QTransform>
 #include <array>
 #include <vector>
 
@@ -28,11 +29,13 @@ const std::vector<QPainterPath>& GarmentShapes(int garment);
 // The garment's outline lines, drawn over its shapes.
 const std::vector<QLineF>& GarmentLines(int garment);
 
+// Where the figure's drawing lies in its box: a little smaller than the box, so that the hat
+// clears the screen's roller when the screen is up and the shoes stay hidden when it is down.
+QTransform FigureTransform();
+
 // The hover area under point `p` of a figure: the clicker 0..10 of a robber (add 11 for a
 // description figure), or -1 outside every garment.
 int ClickerAt(Who who, QPointF p);
-// Whether `p` lies on the figure's head or hands.
-bool OnHeadOrHands(Who who, QPointF p);
 
 // Paints the whole figure: garments in `colours` (colour numbers of the figure's five
 // garments, 0 for blank), outline lines, head and hands.
