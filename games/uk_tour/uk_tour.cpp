@@ -448,6 +448,8 @@ void UkTour::PlaySequence() {
            [this] {
              m_diceStop->setPixmap(QPixmap(
                  Q(settings().PictureDir + "DiceStop" + std::to_string(m_stillFace) + ".gif")));
+             m_diceStop->setAccessibleName(
+                 QString("The dice, showing %1").arg(Q(tour::NumberToWord(m_stillFace))));
              m_diceStop->show();
              m_throw->show();
              m_throw->raise();
