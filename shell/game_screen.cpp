@@ -125,6 +125,9 @@ void GameScreen::MenuClicked() {
 }
 
 void GameScreen::GoBackToMenu() {
+  // A screen left before its set-up timer has fired (its "Menu" still shows from the last
+  // visit) has nothing to prepare: its game must not start behind the menu.
+  Timer1.setEnabled(false);
   Menu& menu = Form<Menu>();
   HandOverWindowState(this, &menu);
   menu.MusicTimer.setInterval(20);

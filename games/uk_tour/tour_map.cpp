@@ -91,13 +91,21 @@ void PaintRiver(QPainter& p, const QPainterPath& path) {
   p.drawPath(path);
 }
 
+void PaintBorder(QPainter& p, const QPainterPath& path) {
+  QPen pen(QColor(120, 110, 100, 200), 18, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+  pen.setDashPattern({3, 2.5});
+  p.setBrush(Qt::NoBrush);
+  p.setPen(pen);
+  p.drawPath(path);
+}
+
 void PaintLabels(QPainter& p) {
   for (const MapLabel& label : Labels()) {
     QFont font("Verdana");
     font.setPixelSize(label.sea ? 150 : 165);
     font.setItalic(label.sea);
     font.setBold(!label.sea);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, label.sea ? 10 : 45);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, label.sea ? 10 : 30);
     p.setFont(font);
     p.setPen(label.sea ? QColor(58, 104, 158) : QColor(104, 130, 84, 200));
     const QRectF box(label.x - 1500, label.y - 150, 3000, 300);
@@ -178,16 +186,20 @@ QPixmap MapPicture(QSize size, qreal ratio) {
   PaintSea(p, area);
 
   std::vector<QPainterPath> coasts;
+  auto isLand = [](const Shape& shape) {
+    return shape.kind == ShapeKind::Home || shape.kind == ShapeKind::Abroad;
+  };
   for (const Shape& shape : Shapes())
-    if (shape.kind != ShapeKind::River) coasts.push_back(SmoothPath(shape.points, true));
+    if (isLand(shape)) coasts.push_back(SmoothPath(shape.points, true));
   PaintShallows(p, coasts);
   std::size_t coast = 0;
   for (const Shape& shape : Shapes()) {
-    if (shape.kind == ShapeKind::River) {
-      PaintRiver(p, SmoothPath(shape.points, false));
-      continue;
-    }
-    PaintLand(p, coasts[coast++], shape.kind == ShapeKind::Home);
+    if (isLand(shape)) PaintLand(p, coasts[coast++], shape.kind == ShapeKind::Home);
+  }
+  // Rivers and borders over all the land.
+  for (const Shape& shape : Shapes()) {
+    if (shape.kind == ShapeKind::River) PaintRiver(p, SmoothPath(shape.points, false));
+    if (shape.kind == ShapeKind::Border) PaintBorder(p, SmoothPath(shape.points, false));
   }
   PaintLabels(p);
   PaintCourse(p);

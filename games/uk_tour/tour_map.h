@@ -9,7 +9,7 @@
 
 namespace tour_art {
 
-enum class ShapeKind { Home, Abroad, River };
+enum class ShapeKind { Home, Abroad, River, Border };
 
 // One outline of the map, in twips inside the map.
 struct Shape {

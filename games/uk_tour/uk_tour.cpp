@@ -1,6 +1,8 @@
 #include "games/uk_tour/uk_tour.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QPainter>
 #include <QPixmap>
 
@@ -346,6 +348,15 @@ bool UkTour::eventFilter(QObject* watched, QEvent* event) {
         TownOkClicked();
         return true;
       }
+  // Enter on a town's option is "OK" once a town is chosen.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        std::find(m_townButtons.begin(), m_townButtons.end(), watched) != m_townButtons.end()) {
+      if (m_townOk->isEnabled()) TownOkClicked();
+      return true;
+    }
+  }
   // A click on the screen, the background or the map hands the focus back to the box.
   if ((watched == this || watched == Background || watched == m_map) &&
       event->type() == QEvent::MouseButtonPress && !m_box->isHidden() && m_box->isEnabled())
@@ -437,6 +448,8 @@ void UkTour::PlaySequence() {
            [this] {
              m_diceStop->setPixmap(QPixmap(
                  Q(settings().PictureDir + "DiceStop" + std::to_string(m_stillFace) + ".gif")));
+             m_diceStop->setAccessibleName(
+                 QString("The dice, showing %1").arg(Q(tour::NumberToWord(m_stillFace))));
              m_diceStop->show();
              m_throw->show();
              m_throw->raise();

@@ -316,6 +316,14 @@ TEST_F(UkTourTest, ARightTownGivesAnotherThrow) {
   EXPECT_EQ(screen->race().TownHere(), 3);
   for (int i = 0; i < tour::TownCount; ++i)
     EXPECT_FALSE(get<QRadioButton>(QString("Town(%1)").arg(i))->isChecked()) << "cleared";
+  // By keyboard: Enter on an option does nothing until a town is chosen, then is "OK".
+  auto* newcastle = get<QRadioButton>("Town(3)");
+  key(newcastle, Qt::Key_Return, "\r");
+  EXPECT_TRUE(shown(get("TownFrame1")));
+  newcastle->setChecked(true);
+  key(newcastle, Qt::Key_Return, "\r");
+  EXPECT_FALSE(shown(get("TownFrame1")));
+  EXPECT_EQ(bubble(1)->text(), "Correct!");
 }
 
 TEST_F(UkTourTest, AWholeRaceEndsInLondonAndTheNextStartsWithTheOtherPlayer) {

@@ -104,7 +104,7 @@ def main():
     for name, ((lon, lat), (x, y)) in TOWNS.items():
         wx, wy = warp(lon, lat)
         assert abs(wx - x) < 1 and abs(wy - y) < 1, name
-    kinds = {"home": "Home", "abroad": "Abroad", "river": "River"}
+    kinds = {"home": "Home", "abroad": "Abroad", "river": "River", "border": "Border"}
     lines = [
         "// Made by fit_coast.py from coast.txt: the coastlines fitted onto the map, in twips.",
         "// clang-format off",
