@@ -150,6 +150,7 @@ void School::BuildBubbles() {
 void School::BuildAnswerControls() {
   m_answerPanel = new QFrame(Background);
   m_answerPanel->setObjectName("TextBox");
+  m_answerPanel->setAccessibleName("Your answer");
   PaintBackground(m_answerPanel, 0x00FFFFFF);
   m_answerPanel->setFrameShape(QFrame::Panel);
   m_answerPanel->setFrameShadow(QFrame::Sunken);
@@ -172,6 +173,7 @@ void School::BuildAnswerControls() {
 
   m_scoreBoard = new QLabel(Background);
   m_scoreBoard->setObjectName("ScoreBoard");
+  m_scoreBoard->setAccessibleName("Points");
   m_scoreBoard->setFont(VbFont("Comic Sans MS", 12, true));
   m_scoreBoard->setAlignment(Qt::AlignCenter);
   ::PlaceTwips(m_scoreBoard, 1320, 7590, 2700, 315);
