@@ -374,7 +374,7 @@ void Help::ShowFirstPage() {
 
 // ---- the language chooser ----
 
-LingoSelector::LingoSelector() : DialogWindow("LingoSelector", 5490, 2205) {
+LingoSelector::LingoSelector() : DialogWindow("LingoSelector", "Language of the notes", 5490, 2205) {
   for (int i = 0; i < 5; ++i) {
     const int left = Px(180) + i * Px(1020);
     Flags[static_cast<std::size_t>(i)] = MakeFlag(this, i, left + 4, Px(240), Px(900), Px(600));

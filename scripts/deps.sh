@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Brightwick needs to build, run and test; with --packaging also
-# those that make and check its Debian package (scripts/package.sh, scripts/check-package.sh).
+# those that make and check its Debian package (scripts/package.sh, scripts/check-package.sh),
+# with --screen-reader those that let Orca listen to the program headless
+# (tools/screen-reader/run.sh).
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config ccache
@@ -13,10 +15,13 @@ run_pkgs=(xdg-utils)
 try_pkgs=(xvfb xauth xdotool imagemagick)
 # For making the Debian package and checking it.
 packaging_pkgs=(dpkg-dev desktop-file-utils appstream lintian)
+# For hearing the program as a screen-reader user does.
+screen_reader_pkgs=(orca speech-dispatcher python3-speechd openbox at-spi2-core python3-pyatspi dbus)
 want=("${build_pkgs[@]}" "${test_pkgs[@]}" "${run_pkgs[@]}" "${try_pkgs[@]}")
-if [ "${1:-}" = --packaging ]; then
-  want+=("${packaging_pkgs[@]}")
-fi
+case "${1:-}" in
+  --packaging) want+=("${packaging_pkgs[@]}") ;;
+  --screen-reader) want+=("${screen_reader_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do

@@ -1,8 +1,12 @@
 // A screen reader, or a UI-automation tool over AT-SPI, finds every control of the shell's
 // windows by the caption a learner sees.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <algorithm>
 #include <QGroupBox>
+#include <vector>
 
+#include "shell/again_panel.h"
 #include "shell/forms.h"
 #include "shell/game_screen.h"
 #include "shell/game_selecter.h"
@@ -11,11 +15,25 @@
 #include "shell/options2.h"
 #include "shell/options3.h"
 #include "shell/options4.h"
+#include "shell/message_box.h"
+#include "shell/speech_bubble.h"
 #include "shell/testing/screen_test.h"
 
 namespace {
 class AccessibilityTest : public ScreenTest {
  protected:
+  // Every control of `window` that Tab can reach has a name a screen reader can say.
+  void expectNamedTabStops(QWidget* window) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    for (auto* w : window->findChildren<QWidget*>()) {
+      if (w->isHidden() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+      SCOPED_TRACE(w->objectName().toStdString());
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+      ASSERT_NE(accessible, nullptr);
+      EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty());
+    }
+  }
+
   // Every button and frame of `window` is named after its caption (captions without their
   // leading space); captionless buttons still have a name. Hidden controls are passed over.
   void expectNamedControls(QWidget* window) {
@@ -41,10 +59,12 @@ TEST_F(AccessibilityTest, TheMenuAndEveryScreenNameTheirControlsAndThemselves) {
   Menu& menu = Form<Menu>();
   EXPECT_EQ(menu.accessibleName(), "Brightwick");
   expectNamedControls(&menu);
+  expectNamedTabStops(&menu);
   for (int game = 1; game <= 10; ++game) {
     GameScreen& screen = Screen(game);
     EXPECT_EQ(screen.accessibleName(), screen.windowTitle());
     expectNamedControls(&screen);
+    expectNamedTabStops(&screen);
   }
 }
 
@@ -65,8 +85,102 @@ TEST_F(AccessibilityTest, EveryDialogNamesItsControlsForEachGame) {
              FormLoaded<Options4>() ? &Form<Options4>() : nullptr})
       if (dialog && dialog->isVisible()) {
         expectNamedControls(dialog);
+        expectNamedTabStops(dialog);
         dialog->hide();
       }
     Screen(game).hide();
   }
+}
+
+#include "shell/accessibility.h"
+
+namespace {
+class AnnouncementTest : public ScreenTest {
+ protected:
+  AnnouncementTest() {
+    ListenToAnnouncements([this](QWidget* w) { announced.push_back(w); });
+    window.resize(800, 600);
+    window.show();
+  }
+  ~AnnouncementTest() override { ListenToAnnouncements({}); }
+  // How often `w` was announced since the last call.
+  int announcements(QWidget* w) {
+    const auto n = std::count(announced.begin(), announced.end(), w);
+    announced.clear();
+    return static_cast<int>(n);
+  }
+  static QAccessibleInterface* accessible(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w);
+  }
+
+  std::vector<QWidget*> announced;
+  QWidget window;
+};
+}  // namespace
+
+TEST_F(AnnouncementTest, KitPiecesHaveRolesThatScreenReadersAnnounce) {
+  auto* bubble = new SpeechBubble(&window, "Bubble1", BubbleTail::DownLeft);
+  auto* again = new AgainPanel(&window, 100, 100);
+  struct Case {
+    QWidget* widget;
+    QAccessible::Role role;
+    QString name;
+  };
+  bubble->say("Excuse me!");
+  ShowMessage(&window, "I don't understand!\nTry again.", {});
+  const Case cases[] = {
+      {bubble, QAccessible::Notification, "Excuse me!"},
+      {again, QAccessible::AlertMessage, "Same again?"},
+      {messageBox(), QAccessible::AlertMessage, "Brightwick"},
+      {&Form<GameSelecter>(), QAccessible::Dialog, "How to play"},
+      {&Form<Options1>(), QAccessible::Dialog, "Options"},
+      {&Form<Options2>(), QAccessible::Dialog, "Options"},
+      {&Form<Options3>(), QAccessible::Dialog, "Options"},
+      {&Form<Options4>(), QAccessible::Dialog, "Options"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.widget, nullptr);
+    SCOPED_TRACE(c.widget->objectName().toStdString());
+    QAccessibleInterface* a = accessible(c.widget);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), c.role);
+    EXPECT_EQ(a->text(QAccessible::Name), c.name);
+  }
+  // The message itself is read from the label inside the alert, on one line.
+  QAccessibleInterface* box = accessible(messageBox());
+  QStringList texts;
+  for (int i = 0; i < box->childCount(); ++i) texts << box->child(i)->text(QAccessible::Name);
+  EXPECT_TRUE(texts.contains("I don't understand! Try again.")) << texts.join('|').toStdString();
+  pressOk();
+}
+
+TEST_F(AnnouncementTest, ABubbleIsReadWhenItAppearsChangesOrRepeatsItself) {
+  auto* bubble = new SpeechBubble(&window, "Bubble1", BubbleTail::DownLeft);
+  bubble->say("Excuse me! Where's the bank?");
+  // Appearing is announced by Qt as the bubble shows, with its words already in the name.
+  EXPECT_TRUE(bubble->isVisible());
+  EXPECT_EQ(accessible(bubble)->text(QAccessible::Name), "Excuse me! Where's the bank?");
+  EXPECT_EQ(announcements(bubble), 0) << "appearing: announced once, by Qt";
+  bubble->say("Ah! There's the bank. Thank you!");
+  EXPECT_EQ(announcements(bubble), 1) << "a new text while shown";
+  bubble->say("Ah! There's the bank. Thank you!");
+  EXPECT_EQ(announcements(bubble), 1) << "the same words said again";
+  bubble->setText("Well done!");
+  EXPECT_EQ(announcements(bubble), 1) << "a text set while shown";
+  EXPECT_EQ(accessible(bubble)->text(QAccessible::Name), "Well done!");
+  bubble->clear();
+  EXPECT_EQ(announcements(bubble), 0) << "cleared: nothing to read";
+  bubble->setText("Hidden words");
+  EXPECT_EQ(announcements(bubble), 0) << "a hidden bubble says nothing";
+}
+
+TEST_F(AnnouncementTest, SameAgainIsShownAsAnAlertWithTheFocusOnYes) {
+  auto* again = new AgainPanel(&window, 100, 100);
+  again->ask();
+  EXPECT_TRUE(again->isVisible());
+  EXPECT_EQ(window.focusWidget(), again->yesButton());
+  QAccessibleInterface* panel = accessible(again);
+  ASSERT_EQ(panel->childCount(), 3);  // the question, "Yes" and "No", all visible to the reader
+  EXPECT_EQ(accessible(again->yesButton())->parent()->object(), again);
+  EXPECT_EQ(accessible(again->yesButton())->text(QAccessible::Name), "Yes");
 }

@@ -1,9 +1,13 @@
 #include "shell/again_panel.h"
 
+#include "shell/accessibility.h"
 #include "shell/ui.h"
 
 AgainPanel::AgainPanel(QWidget* parent, double left, double top) : QFrame(parent) {
   setObjectName("Again");
+  // As a plain frame the panel would look like a window of its own to a screen reader, which
+  // then loses the focus on "Yes"; as an alert its question is read with the focused button.
+  SetAccessibleRole(this, QAccessible::AlertMessage);
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setLineWidth(2);

@@ -3,13 +3,17 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "shell/accessibility.h"
 #include "shell/modal.h"
 #include "shell/ui.h"
 
-DialogWindow::DialogWindow(const char* formName, double widthTwips, double heightTwips)
+DialogWindow::DialogWindow(const char* formName, const QString& title, double widthTwips,
+                           double heightTwips)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+  SetAccessibleRole(this, QAccessible::Dialog);
   setObjectName(formName);
-  setAccessibleName(formName);
+  setWindowTitle(title);
+  setAccessibleName(title);
   PaintBackground(this, LightGrey);
   setFixedSize(Px(widthTwips), Px(heightTwips));
   setFont(VbFont("Comic Sans MS", 12));

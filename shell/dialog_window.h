@@ -1,7 +1,8 @@
 #pragma once
 // The look shared by the program's small dialogs: no caption, a thin raised border, light
 // grey, not in the task bar, sized in twips; a 20 ms `Timer1` that the opener enables just
-// before showing the dialog modally (ShowModal) and that loads the dialog's state.
+// before showing the dialog modally (ShowModal) and that loads the dialog's state. A dialog
+// shows no caption, but it has a title: screen readers announce it by that, as a dialog.
 #include <QWidget>
 #include <functional>
 
@@ -10,7 +11,8 @@
 class DialogWindow : public QWidget {
   Q_OBJECT
  public:
-  DialogWindow(const char* formName, double widthTwips, double heightTwips);
+  DialogWindow(const char* formName, const QString& title, double widthTwips,
+               double heightTwips);
 
   Timer Timer1{20};
 

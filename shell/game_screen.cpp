@@ -22,6 +22,8 @@ GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
 
   Background = new QWidget(this);
   Background->setObjectName("Background");
+  // It holds the focus between a game's controls (see StartClicked): a screen reader names it.
+  Background->setAccessibleName(m_info.caption);
   Background->resize(Px(m_info.backgroundWidth), Px(m_info.backgroundHeight));
   PaintBackground(Background, m_info.colour);
   Background->setFocusPolicy(Qt::ClickFocus);
@@ -104,7 +106,11 @@ void GameScreen::StartClicked() {
   if (m_info.startRunsStop) StopGame();
   HideBubbles();
   ChooseMode(this, [this] {
-    if (settings().GameMode != 0) StartGame(settings().GameMode);
+    if (settings().GameMode == 0) return;
+    // "Start" disappears as the game starts; the focus must not pass on to "Stop", where a
+    // second key press would end the game. The game hands it on from the background.
+    Background->setFocus();
+    StartGame(settings().GameMode);
   });
 }
 
@@ -119,6 +125,9 @@ void GameScreen::MenuClicked() {
 }
 
 void GameScreen::GoBackToMenu() {
+  // A screen left before its set-up timer has fired (its "Menu" still shows from the last
+  // visit) has nothing to prepare: its game must not start behind the menu.
+  Timer1.setEnabled(false);
   Menu& menu = Form<Menu>();
   HandOverWindowState(this, &menu);
   menu.MusicTimer.setInterval(20);

@@ -10,7 +10,7 @@
 
 const char* ThirdOptionCaption(int game) { return IsGame(game) ? GameOf(game).thirdMode : nullptr; }
 
-GameSelecter::GameSelecter() : OkCancelDialog("GameSelecter", 4095, 2445) {
+GameSelecter::GameSelecter() : OkCancelDialog("GameSelecter", "How to play", 4095, 2445) {
   setFont(VbFont("Comic Sans MS", 14.25));
   auto* group = new QButtonGroup(this);
   const char* captions[] = {"", " Play the easy game", " Play the harder game", ""};

@@ -21,7 +21,7 @@ const std::array<GameInfo, GameCount> Games = {{
   {7,  "School",   "At School",          13995, 10095, 11400, 8580, 0x00C0F0D8, S::Everything,   true,  true,  true,  false, false, false, false, &OpenOptions4, " See the words"},
   {8,  "ThreeRow", "Three in a Row",     13995, 10095, 11400, 8700, 0x00FFFFFF, S::Everything,   true,  true,  true,  true,  false, true,  false, &OpenOptions2, nullptr},
   {9,  "Tour",     "UK Tour",            13995, 10095, 11400, 8700, 0x00C0FFFF, S::Everything,   true,  false, true,  true,  false, false, false, &OpenOptions2, " See the towns"},
-  {10, "AtWork",   "Men at Work",        13845,  9945, 11400, 8700, 0x00F0E0C0, S::Everything,   true,  true,  true,  true,  true,  true,  true,  &OpenOptions2, " See the answers"},
+  {10, "AtWork",   "Men at Work",        13845,  9945, 11400, 8700, 0x00C0C000, S::Everything,   true,  true,  true,  true,  true,  true,  true,  &OpenOptions2, " See the answers"},
 }};
 // clang-format on
 }  // namespace

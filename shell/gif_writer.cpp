@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QPainter>
 #include <cstdio>
 #include <vector>
 
@@ -48,8 +49,12 @@ QImage Indexed(const QImage& source) {
 
 QImage GifColours(const QImage& image) { return Indexed(image).convertToFormat(QImage::Format_RGB32); }
 
-bool WriteGif(const QImage& source, const QString& path) {
-  const QImage image = Indexed(source);
+namespace {
+
+// Writes the rows of `image` (indexed) as frames of `height` rows each; with delays, each
+// frame gets a graphic control extension (no disposal, no transparency).
+bool WriteFrames(const QImage& image, int height, const std::vector<int>& delaysCs,
+                 const QString& path) {
   int error = 0;
   const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   GifFileType* gif = fd < 0 ? nullptr : EGifOpenFileHandle(fd, &error);
@@ -58,6 +63,7 @@ bool WriteGif(const QImage& source, const QString& path) {
     std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), GifErrorString(error));
     return false;
   }
+  if (!delaysCs.empty()) EGifSetGifVersion(gif, true);
   const QList<QRgb> table = image.colorTable();
   ColorMapObject* map = GifMakeMapObject(256, nullptr);
   for (int i = 0; i < 256; ++i) {
@@ -66,16 +72,46 @@ bool WriteGif(const QImage& source, const QString& path) {
     map->Colors[i].Green = static_cast<GifByteType>(qGreen(c));
     map->Colors[i].Blue = static_cast<GifByteType>(qBlue(c));
   }
-  bool ok = EGifPutScreenDesc(gif, image.width(), image.height(), 8, 0, map) == GIF_OK &&
-            EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) == GIF_OK;
+  bool ok = EGifPutScreenDesc(gif, image.width(), height, 8, 0, map) == GIF_OK;
   std::vector<GifPixelType> row(static_cast<std::size_t>(image.width()));
-  for (int y = 0; ok && y < image.height(); ++y) {
-    const uchar* line = image.constScanLine(y);
-    std::copy(line, line + image.width(), row.begin());
-    ok = EGifPutLine(gif, row.data(), image.width()) == GIF_OK;
+  const int frames = height > 0 ? image.height() / height : 0;
+  for (int f = 0; ok && f < frames; ++f) {
+    if (!delaysCs.empty()) {
+      const int delay = delaysCs[static_cast<std::size_t>(f) % delaysCs.size()];
+      GifByteType control[4] = {static_cast<GifByteType>(1 << 2),
+                                static_cast<GifByteType>(delay & 0xFF),
+                                static_cast<GifByteType>((delay >> 8) & 0xFF), 0};
+      ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK;
+    }
+    ok = ok && EGifPutImageDesc(gif, 0, 0, image.width(), height, false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < height; ++y) {
+      const uchar* line = image.constScanLine(f * height + y);
+      std::copy(line, line + image.width(), row.begin());
+      ok = EGifPutLine(gif, row.data(), image.width()) == GIF_OK;
+    }
   }
   if (EGifCloseFile(gif, &error) != GIF_OK) ok = false;
   GifFreeMapObject(map);
   if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return ok;
+}
+
+}  // namespace
+
+bool WriteGif(const QImage& source, const QString& path) {
+  const QImage image = Indexed(source);
+  return WriteFrames(image, image.height(), {}, path);
+}
+
+bool WriteAnimatedGif(const std::vector<QImage>& frames, const std::vector<int>& delaysCs,
+                      const QString& path) {
+  if (frames.empty() || delaysCs.empty()) return false;
+  const QSize size = frames.front().size();
+  // One picture of all the frames, one under the other, gets the shared colour table.
+  QImage stack(size.width(), size.height() * static_cast<int>(frames.size()), QImage::Format_RGB32);
+  QPainter p(&stack);
+  for (std::size_t i = 0; i < frames.size(); ++i)
+    p.drawImage(0, size.height() * static_cast<int>(i), frames[i].scaled(size));
+  p.end();
+  return WriteFrames(Indexed(stack), size.height(), delaysCs, path);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -61,4 +62,28 @@ TEST(GifWriter, AFolderThatIsNotThereIsReportedNotACrash) {
   QImage small(4, 4, QImage::Format_RGB32);
   small.fill(Qt::white);
   EXPECT_FALSE(WriteGif(small, "/nonexistent-folder/small.gif"));
+}
+
+TEST(GifWriter, AnAnimationKeepsItsFramesAndTheirDelays) {
+  std::vector<QImage> frames;
+  for (const QColor& c : {QColor(200, 0, 0), QColor(0, 150, 0), QColor(0, 0, 220)}) {
+    QImage frame(24, 16, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    QPainter(&frame).fillRect(4, 4, 8, 6, c);
+    frames.push_back(frame);
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("roll.gif");
+  ASSERT_TRUE(WriteAnimatedGif(frames, {5, 12, 30}, path));
+  QImageReader reader(path);
+  ASSERT_EQ(reader.imageCount(), 3);
+  const std::vector<int> delays = {50, 120, 300};
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const QImage back = reader.read();
+    ASSERT_FALSE(back.isNull()) << "frame " << i;
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), frames[i]) << "frame " << i;
+    EXPECT_EQ(reader.nextImageDelay(), delays[i]) << "frame " << i;
+  }
+  EXPECT_FALSE(WriteAnimatedGif({}, {5}, dir.filePath("none.gif")));
 }

@@ -45,7 +45,9 @@ Menu::Menu() {
   Background = new ArtPanel(":/art/menu_town.svg", this);
   Background->setObjectName("Background");
   Background->resize(Px(14040), Px(10320));
-  Background->setFocusPolicy(Qt::StrongFocus);
+  // The menu starts with the focus here (keys reach the menu first); Tab goes on to the buttons.
+  Background->setAccessibleName("Choose a game");
+  Background->setFocusPolicy(Qt::ClickFocus);
 
   for (int i = 0; i < 10; ++i) {
     const GameButton& g = GameButtons[static_cast<std::size_t>(i)];

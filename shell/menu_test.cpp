@@ -24,7 +24,36 @@ class MenuTest : public ScreenTest {
     return out;
   }
 };
+// A screen that counts its set-ups.
+class CountingScreen : public GameScreen {
+ public:
+  CountingScreen() : GameScreen(1) {}
+  int setUps = 0;
+
+ protected:
+  void SetUp() override {
+    ++setUps;
+    GameScreen::SetUp();
+  }
+};
 }  // namespace
+
+TEST_F(MenuTest, AScreenLeftBeforeItsSetUpPreparesNothingBehindTheMenu) {
+  SetScreenFactory([](int game) -> GameScreen* { return game == 1 ? new CountingScreen : nullptr; });
+  Menu& menu = startToMenu();
+  menu.SelectGame[0]->click();
+  advance(100);
+  auto& screen = static_cast<CountingScreen&>(Screen(1));
+  EXPECT_EQ(screen.setUps, 1);
+  screen.Command8->click();
+  // The second visit's "Menu" still shows; pressed at once, it leaves before the set-up.
+  menu.SelectGame[0]->click();
+  screen.Command8->click();
+  advance(100);
+  EXPECT_EQ(screen.setUps, 1);
+  EXPECT_FALSE(screen.isVisible());
+  EXPECT_TRUE(menu.isVisible());
+}
 
 TEST_F(MenuTest, ThePanelHandsOverToTheMenuAfterTwoSeconds) {
   StartProgram("/opt/brightwick");

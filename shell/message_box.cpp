@@ -1,10 +1,13 @@
 #include "shell/message_box.h"
 
+#include "shell/accessibility.h"
 #include "shell/forms.h"
 #include "shell/services.h"
 #include "shell/ui.h"
 
-MessageBox::MessageBox() : ClosableDialog("MessageBox", 3600, 1710) {
+MessageBox::MessageBox() : ClosableDialog("MessageBox", "Brightwick", 3600, 1710) {
+  // An alert: a screen reader reads its text with the focused "OK".
+  SetAccessibleRole(this, QAccessible::AlertMessage);
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
   Label1->setFont(VbFont("Comic Sans MS", 14.25));

@@ -8,7 +8,7 @@ namespace {
 class Owner : public QWidget {};
 class Dialog : public DialogWindow {
  public:
-  Dialog() : DialogWindow("Dialog", 3000, 2000) {}
+  Dialog() : DialogWindow("Dialog", "A dialog", 3000, 2000) {}
 };
 
 class ModalTest : public ScreenTest {

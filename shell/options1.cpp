@@ -10,7 +10,7 @@ namespace {
 constexpr int InTown = 1, AtTheShops = 4;
 }
 
-Options1::Options1() : OkCancelDialog("Options1", 4455, 3345) {
+Options1::Options1() : OkCancelDialog("Options1", "Options", 4455, 3345) {
   Frame1 = MakeFrame(this, "Frame1", "Minimum number of moves", 240, 120, 3975, 855);
   auto* counts = new QButtonGroup(this);
   for (int n = 2; n <= 5; ++n) {

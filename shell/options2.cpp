@@ -30,7 +30,7 @@ void ColourSwatch::mousePressEvent(QMouseEvent* e) {
   QLabel::mousePressEvent(e);
 }
 
-Options2::Options2() : OkCancelDialog("Options2", 6585, 5385) {
+Options2::Options2() : OkCancelDialog("Options2", "Options", 6585, 5385) {
   for (int p = 0; p < 2; ++p) {
     QGroupBox* frame = MakeFrame(this, p == 0 ? "Frame1" : "Frame2",
                                  p == 0 ? "Player 1" : "Player 2", 120 + p * 3225, 60, 3105, 3300);

@@ -16,7 +16,7 @@ constexpr std::array<int, 7> Flags = {1, 2, 3, 5, 4, 6, 7};
 constexpr int MinViewTime = 6000, MaxViewTime = 24000;
 }  // namespace
 
-Options3::Options3() : OkCancelDialog("Options3", 7725, 4260) {
+Options3::Options3() : OkCancelDialog("Options3", "Options", 7725, 4260) {
   Frame2 = MakeFrame(this, "Frame2", "Prepositions to be used", 120, 60, 2895, 3360);
   for (int i = 0; i < 7; ++i) {
     auto* c = MakeCheck(Frame2, QString("Check1(%1)").arg(i), Captions[static_cast<std::size_t>(i)],

@@ -19,7 +19,7 @@ int MonsterDelayFor(int scrollValue) {
   return 350 - hundredths;
 }
 
-Options4::Options4() : OkCancelDialog("Options4", 4200, 3300) {
+Options4::Options4() : OkCancelDialog("Options4", "Options", 4200, 3300) {
   Frame3 = MakeFrame(this, "Frame3", "Time allowed to view (seconds)", 120, 60, 3960, 1140);
   Label3 = MakeScale(Frame3, "Label3", "6         12         18       24", 240, 345, 3480, 315);
   HScroll1 = MakeScrollBar(Frame3, "HScroll1", "Time allowed to view (seconds)", 240, 720,

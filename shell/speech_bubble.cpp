@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shell/accessibility.h"
 #include "shell/line_breaks.h"
 #include "shell/ui.h"
 
@@ -17,6 +18,7 @@ constexpr int Margin = 2;
 
 SpeechBubble::SpeechBubble(QWidget* parent, const char* objectName, BubbleTail tail)
     : QWidget(parent), m_tail(tail) {
+  SetAccessibleRole(this, QAccessible::Notification);
   setObjectName(objectName);
   setFont(VbFont("Comic Sans MS", 12));
   setCursor(Qt::PointingHandCursor);
@@ -30,13 +32,17 @@ void SpeechBubble::setText(const QString& text) {
   setAccessibleName(lines().join(' '));
   QAccessibleEvent changed(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);
+  if (!m_text.isEmpty()) Announce(this);
   update();
 }
 
 void SpeechBubble::say(const QString& text) {
+  // The same words said again (a question repeated after a move) are read out again too.
+  const bool repeated = isVisible() && text == m_text;
   setText(text);
   show();
   raise();
+  if (repeated) Announce(this);
 }
 
 void SpeechBubble::clear() {

@@ -1,7 +1,8 @@
 #pragma once
 // A speech bubble: a yellow balloon with a tail towards whoever speaks, holding one text that
 // it breaks into lines itself (see BreakLines). A click replays the bubble's wave; the text is
-// the bubble's accessible name, and a change of text is announced to assistive technology.
+// the bubble's accessible name, and the bubble is a notification that screen readers read out
+// whenever it appears, changes or says its words again.
 #include <QString>
 #include <QWidget>
 #include <functional>

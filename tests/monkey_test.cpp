@@ -224,12 +224,10 @@ class MonkeyTest : public ScreenTest {
   void backToMenu(Menu& menu) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && !IsMainWindow(w)) w->hide();
-    // A screen may hold its "Menu" button disabled for a while (Pongo while he lands and
-    // greets); the learner waits for it, as the monkey does, rather than hiding the screen
-    // under its running steps.
+    // A learner waits for "Menu" when a screen holds it back for a moment (Pongo's greeting).
     for (int g = 1; g <= GameCount; ++g)
       if (ScreenLoaded(g) && Screen(g).isVisible()) {
-        for (int waited = 0; !Screen(g).Command8->isEnabled() && waited < 100; ++waited) advance(100);
+        for (int wait = 0; wait < 100 && !Screen(g).Command8->isEnabled(); ++wait) advance(100);
         Screen(g).Command8->click();
       }
     if (!menu.isVisible()) {

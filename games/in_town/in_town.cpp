@@ -388,6 +388,7 @@ void InTown::HideMapLabels() {
 
 void InTown::ShowMoveButtons(bool shown) {
   for (QPushButton* b : m_moveButtons) b->setVisible(shown);
+  if (shown) FocusAMove();
 }
 
 void InTown::PlaceMan(int junction, int facing) {
@@ -403,14 +404,17 @@ void InTown::UpdatePossibleMoves() {
   m_moveButtons[0]->setEnabled(m_man.PossibleLeft);
   m_moveButtons[1]->setEnabled(m_man.PossibleStraight);
   m_moveButtons[2]->setEnabled(m_man.PossibleRight);
-  // After a walk the keyboard goes on from a move button that can be pressed.
-  if (focusWidget() == Background && m_moveButtons[1]->isVisible()) {
-    for (QPushButton* b : {m_moveButtons[1], m_moveButtons[0], m_moveButtons[2]})
-      if (b->isEnabled()) {
-        b->setFocus();
-        break;
-      }
-  }
+  FocusAMove();
+}
+
+void InTown::FocusAMove() {
+  // At the start and after a walk the keyboard goes on from a move button that can be pressed.
+  if (focusWidget() != Background || !m_moveButtons[1]->isVisible()) return;
+  for (QPushButton* b : {m_moveButtons[1], m_moveButtons[0], m_moveButtons[2]})
+    if (b->isEnabled()) {
+      b->setFocus();
+      return;
+    }
 }
 
 bool InTown::Walking() const {

@@ -54,6 +54,7 @@ class InTown : public GameScreen {
 
   void PlaceMan(int junction, int facing);
   void UpdatePossibleMoves();
+  void FocusAMove();
   void MoveClicked(town::MoveKind kind);
   void Move(town::MoveKind kind);
   bool Walking() const;

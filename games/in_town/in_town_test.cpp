@@ -689,7 +689,7 @@ TEST_F(InTownTest, TheClockRunsPastAnHour) {
 TEST_F(InTownTest, TheKeyboardGoesOnFromAMoveButtonAfterAWalkAndFromStartAfterStop) {
   InTown& t = open();
   start(t, 3);  // a walk from the tourist office, facing north
-  ui.ComStraight->setFocus();
+  EXPECT_EQ(t.focusWidget(), ui.ComStraight) << "the game starts with the focus on a move";
   key(ui.ComStraight, Qt::Key_Space, " ");
   EXPECT_NE(t.focusWidget(), t.Command2) << "the focus must not fall on Stop during the walk";
   advance(5250);  // at the hotel: straight on and left are open, right is not

@@ -1,0 +1,706 @@
+#include "games/uk_tour/uk_tour.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <algorithm>
+#include <QPainter>
+#include <QPixmap>
+
+#include "controls/animated_picture/ani_gif.h"
+#include "games/uk_tour/tour_map.h"
+#include "games/uk_tour/tour_pictures.h"
+#include "shell/again_panel.h"
+#include "shell/answer_box.h"
+#include "shell/message_box.h"
+#include "shell/services.h"
+#include "shell/settings.h"
+#include "shell/speech_bubble.h"
+#include "shell/ui.h"
+
+using tour::BubbleLayout;
+using tour::Mode;
+using tour::Player;
+
+namespace {
+
+constexpr std::uint32_t MapSea = 0x00C0FFFF;
+
+// Where the controls stand on the map's open sea, in twips inside the map.
+constexpr double BubbleLeft = 5700;
+constexpr double TurnBubbleTop = 120;
+constexpr double SumBubbleTop = 1260;
+constexpr double BoxLeft = 6540, BoxTop = 2820, BoxWidth = 2040, BoxHeight = 495;
+constexpr double DiceLeft = 7635, DiceTop = 3540, DiceSize = 750;
+constexpr double FrameLeft = 5700, FrameTop = 1260, FrameWidth = 3870, FrameHeight = 3360;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The map and the course, drawn once per size under every other control.
+class MapView : public QWidget {
+ public:
+  explicit MapView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const qreal ratio = devicePixelRatioF();
+    if (m_cache.isNull() || m_cache.deviceIndependentSize().toSize() != size() ||
+        m_cache.devicePixelRatio() != ratio)
+      m_cache = tour_art::MapPicture(size(), ratio);
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_cache);
+  }
+
+ private:
+  QPixmap m_cache;
+};
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(VbFont("Comic Sans MS", 12));
+  return label;
+}
+
+}  // namespace
+
+// --- Building the screen ----------------------------------------------------------------
+
+UkTour::UkTour() : GameScreen(9) {
+  BuildMap();
+  BuildBubbles();
+  BuildControls();
+  BuildTownFrames();
+  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
+                     static_cast<QWidget*>(Command8)})
+    w->raise();
+  Pending.track(m_moveTimer);
+  m_moveTimer.onTick([this] { MoveTick(); });
+  ApplyPlayerColours();
+  installEventFilter(this);
+  Background->installEventFilter(this);
+  m_map->installEventFilter(this);
+}
+
+void UkTour::BuildMap() {
+  m_map = new MapView(Background);
+  m_map->setObjectName("Picture1");
+  m_map->setAccessibleName("Map of Britain with the course from Belfast to London");
+  PlaceTwips(m_map, tour::MapLeft, tour::MapTop, tour::MapWidth, tour::MapHeight);
+
+  for (int k = 0; k < tour::SpotCount; ++k) {
+    const tour::TwipsRect r = tour::SpotRect(k);
+    auto* spot = new QLabel(m_map);
+    spot->setObjectName(QString("Spot(%1)").arg(k));
+    spot->setPixmap(tour_art::SpotPicture(devicePixelRatioF()));
+    spot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PlaceTwips(spot, r.left - 30, r.top - 30, r.width + 60, r.height + 60);
+    spot->hide();
+    m_spots[static_cast<std::size_t>(k)] = spot;
+  }
+  for (int i = 0; i < tour::TownCount; ++i) {
+    const tour::Town& town = tour::TownAt(i);
+    auto* label = new QLabel(town.name, m_map);
+    label->setObjectName(QString("TownName(%1)").arg(i));
+    label->setFont(VbFont("Verdana", 9.75, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 235));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PlaceTwips(label, town.label.left, town.label.top, town.label.width, town.label.height);
+    label->hide();
+    m_townNames[static_cast<std::size_t>(i)] = label;
+  }
+  for (int n = 0; n < 2; ++n) {
+    auto* bike = new QLabel(m_map);
+    bike->setObjectName(QString("Bike(%1)").arg(n + 1));
+    bike->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bike->resize(Px(tour::BikeSize), Px(tour::BikeSize));
+    bike->hide();
+    m_bikes[static_cast<std::size_t>(n)] = bike;
+  }
+  m_twoTokens = new QLabel(m_map);
+  m_twoTokens->setObjectName("TwoTokens");
+  m_twoTokens->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_twoTokens->setScaledContents(true);
+  m_twoTokens->resize(Px(tour::BikeSize), Px(tour::BikeSize));
+  m_twoTokens->hide();
+
+  // The players' colours and names below the map.
+  for (int n = 0; n < 2; ++n) {
+    const auto at = static_cast<std::size_t>(n);
+    auto* disk = new QLabel(Background);
+    disk->setObjectName(QString("ColourDisk(%1)").arg(n + 1));
+    PlaceTwips(disk, 300, 6990 + 420 * n, 300, 300);
+    disk->hide();
+    m_colourDisks[at] = disk;
+    auto* name = MakeLabel(Background, n == 0 ? "Label3" : "Label6",
+                           n == 0 ? "Player 1" : "Player 2");
+    PlaceTwips(name, 720, 6960 + 420 * n, 3600, 360);
+    name->hide();
+    m_playerNames[at] = name;
+  }
+}
+
+void UkTour::BuildBubbles() {
+  m_turnBubble = new SpeechBubble(m_map, "Bubble1", BubbleTail::None);
+  PlaceTwips(m_turnBubble, BubbleLeft, TurnBubbleTop, 3885, 1035);
+  m_turnBubble->hide();
+  m_turnBubble->onClicked([this] { ReplayTurnBubble(); });
+
+  m_sumBubble = new SpeechBubble(m_map, "Bubble2", BubbleTail::None);
+  SaySum({}, BubbleLayout::OneLine);
+  m_sumBubble->hide();
+  m_sumBubble->onClicked([this] { ReplaySumBubble(); });
+}
+
+void UkTour::BuildControls() {
+  m_box = new AnswerBox(m_map, "TextAnswer", CapitalRule::None, tour::DigitsLimit);
+  m_box->setAccessibleName("Your answer");
+  m_box->setFont(VbFont("Comic Sans MS", 14.25));
+  m_box->setAlignment(Qt::AlignCenter);
+  m_box->setStyleSheet(
+      "QLineEdit { background: white; color: black; border: 2px inset #808080; }"
+      "QLineEdit:disabled { background: #F4F4F4; color: #404040; }");
+  PlaceTwips(m_box, BoxLeft, BoxTop, BoxWidth, BoxHeight);
+  m_box->keyFilter = [this](QChar typed, bool atStart) -> std::optional<QChar> {
+    const std::optional<char32_t> key =
+        tour::FilterKey(typed.unicode(), m_race.CurrentMode(), m_box->maxLength(), atStart);
+    if (!key) return std::nullopt;
+    return QChar(static_cast<char16_t>(*key));
+  };
+  m_box->onEnter = [this] { BoxEntered(); };
+  m_box->hide();
+
+  m_continue = MakeButton(m_map, "ComContinue", "OK", Teal, BoxLeft + BoxWidth + 120,
+                          BoxTop - 30, 900, 555);
+  m_continue->setAccessibleName("OK, next player");
+  connect(m_continue, &QPushButton::clicked, this, [this] { ContinueClicked(); });
+  m_continue->hide();
+
+  m_throw = MakeButton(m_map, "ComDice", "Throw the dice", Teal, 6810, BoxTop - 30, 2400, 555, 12);
+  connect(m_throw, &QPushButton::clicked, this, [this] { ThrowDice(); });
+  m_throw->hide();
+
+  m_diceRoll = new ucAniGIF(m_map);
+  m_diceRoll->setObjectName("DiceRoll");
+  m_diceRoll->setAccessibleName("The dice");
+  m_diceRoll->SetLoops(1);
+  PlaceTwips(m_diceRoll, DiceLeft, DiceTop, DiceSize, DiceSize);
+  m_diceRoll->hide();
+  m_diceStop = new QLabel(m_map);
+  m_diceStop->setObjectName("DiceStop");
+  m_diceStop->setScaledContents(true);
+  PlaceTwips(m_diceStop, DiceLeft, DiceTop, DiceSize, DiceSize);
+  m_diceStop->hide();
+  m_diceWord = MakeLabel(m_map, "DiceWord", {});
+  m_diceWord->setAlignment(Qt::AlignCenter);
+  m_diceWord->setFrameShape(QFrame::Box);
+  m_diceWord->setAutoFillBackground(true);
+  PaintBackground(m_diceWord, 0x00FFFFFF);
+  PlaceTwips(m_diceWord, DiceLeft - 375, DiceTop + DiceSize + 90, 1500, 405);
+  m_diceWord->hide();
+
+  m_again = new AgainPanel(Background, (11400 - 1950) / 2.0, 6900);
+  m_again->onYes = [this] {
+    m_ending.cancel();
+    ShowRaceMarkers(false);
+    m_sumBubble->hide();
+    for (QLabel* bike : m_bikes) bike->hide();
+    Command2->show();
+    NewTourGame();
+  };
+  m_again->onNo = [this] { StopGame(); };
+}
+
+void UkTour::BuildTownFrames() {
+  auto makeFrame = [this](const char* name) {
+    auto* frame = new QGroupBox(m_map);
+    frame->setObjectName(name);
+    frame->setAutoFillBackground(true);
+    PaintBackground(frame, 0x00F0FFFF);
+    frame->setStyleSheet(
+        QString("QGroupBox#%1 { background: #FFFFF0; border: 2px solid #606060; border-radius: 6px; }")
+            .arg(name));
+    PlaceTwips(frame, FrameLeft, FrameTop, FrameWidth, FrameHeight);
+    auto* title = new QLabel("Name the town.", frame);
+    title->setFont(VbFont("Comic Sans MS", 14.25));
+    title->setAlignment(Qt::AlignCenter);
+    PlaceTwips(title, 60, 60, FrameWidth - 120, 480);
+    frame->setAccessibleName("Name the town.");
+    frame->hide();
+    return frame;
+  };
+  // Two columns of six, alphabetical from top to bottom.
+  auto cell = [](int row) {
+    return std::pair<double, double>{row < 6 ? 150 : 1950, 600 + 345 * (row % 6)};
+  };
+
+  m_optionFrame = makeFrame("TownFrame1");
+  m_townOptions = new QButtonGroup(m_optionFrame);
+  const auto& order = tour::TownsAlphabetical();
+  for (int row = 0; row < tour::TownCount; ++row) {
+    const int town = order[static_cast<std::size_t>(row)];
+    auto* option = new QRadioButton(QString(" ") + tour::TownAt(town).name, m_optionFrame);
+    option->setObjectName(QString("Town(%1)").arg(town));
+    option->setAccessibleName(tour::TownAt(town).name);
+    option->setFont(VbFont("Comic Sans MS", 12));
+    const auto [left, top] = cell(row);
+    PlaceTwips(option, left, top, 1860, 330);
+    option->installEventFilter(this);
+    m_townOptions->addButton(option, town);
+    m_townButtons[static_cast<std::size_t>(town)] = option;
+  }
+  connect(m_townOptions, &QButtonGroup::idToggled, this, [this](int town, bool checked) {
+    if (!checked) return;
+    m_chosenTown = town;
+    m_townOk->setEnabled(true);
+  });
+  m_townOk = MakeButton(m_optionFrame, "ComOK", "OK", Teal, (FrameWidth - 1200) / 2, 2700, 1200, 495, 12);
+  m_townOk->setAccessibleName("OK, this town");
+  connect(m_townOk, &QPushButton::clicked, this, [this] { TownOkClicked(); });
+
+  m_nameFrame = makeFrame("TownFrame2");
+  for (int row = 0; row < tour::TownCount; ++row) {
+    const int town = order[static_cast<std::size_t>(row)];
+    auto* label = MakeLabel(m_nameFrame, QString("TownLabel(%1)").arg(town), tour::TownAt(town).name);
+    const auto [left, top] = cell(row);
+    PlaceTwips(label, left + 180, top, 1560, 330);
+  }
+}
+
+// --- Options, start and stop ------------------------------------------------------------
+
+void UkTour::OptionsClosed() {
+  ApplyPlayerColours();
+  m_playerNames[0]->setText(Q(settings().Player1Name));
+  m_playerNames[1]->setText(Q(settings().Player2Name));
+}
+
+void UkTour::ApplyPlayerColours() {
+  const Settings& s = settings();
+  const qreal ratio = devicePixelRatioF();
+  QPixmap tokens(Q(s.PictureDir + "TwoTokens" + std::to_string(s.Player1Colour) + ".ico"));
+  m_twoTokens->setPixmap(tokens);
+  const std::array<int, 2> colours = {s.Player1Colour, s.Player2Colour};
+  for (std::size_t n = 0; n < 2; ++n) {
+    const QColor colour = VbColour(PlayerColour(colours[n]));
+    m_bikes[n]->setPixmap(tour_art::BikePicture(colour, Px(tour::BikeSize), ratio));
+    m_colourDisks[n]->setPixmap(tour_art::DiskPicture(colour, m_colourDisks[n]->width(), ratio));
+    m_colourDisks[n]->setAccessibleName(
+        QString("Player %1's colour: %2")
+            .arg(n + 1)
+            .arg(PlayerColourNames[static_cast<std::size_t>(std::clamp(colours[n], 0, 6))]));
+  }
+}
+
+void UkTour::StartGame(int mode) {
+  Command1->hide();
+  Command5->hide();
+  Command7->hide();
+  Command8->hide();
+  Command2->show();
+  if (mode == 3) {
+    for (QLabel* label : m_townNames) {
+      label->show();
+      label->raise();
+    }
+    Command2->setFocus();
+    return;
+  }
+  m_race.Stop();
+  m_raceMode = mode == 2 ? Mode::Harder : Mode::Easy;
+  NewTourGame();
+}
+
+void UkTour::HideBubbles() {
+  m_turnBubble->hide();
+  m_sumBubble->hide();
+}
+
+void UkTour::StopGame() {
+  m_race.Stop();
+  m_box->hide();
+  HideBubbles();
+  m_again->hide();
+  m_continue->hide();
+  m_throw->hide();
+  HideDice();
+  for (QLabel* label : m_townNames) label->hide();
+  ShowRaceMarkers(false);
+  for (QLabel* bike : m_bikes) bike->hide();
+  m_twoTokens->hide();
+  m_optionFrame->hide();
+  m_nameFrame->hide();
+  GameScreen::StopGame();  // cancels every step still waiting and the move timer
+}
+
+bool UkTour::eventFilter(QObject* watched, QEvent* event) {
+  // A double-click on a town's option acts as "OK".
+  if (event->type() == QEvent::MouseButtonDblClick)
+    for (QRadioButton* option : m_townButtons)
+      if (watched == option) {
+        option->setChecked(true);
+        TownOkClicked();
+        return true;
+      }
+  // Enter on a town's option is "OK" once a town is chosen.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        std::find(m_townButtons.begin(), m_townButtons.end(), watched) != m_townButtons.end()) {
+      if (m_townOk->isEnabled()) TownOkClicked();
+      return true;
+    }
+  }
+  // A click on the screen, the background or the map hands the focus back to the box.
+  if ((watched == this || watched == Background || watched == m_map) &&
+      event->type() == QEvent::MouseButtonPress && !m_box->isHidden() && m_box->isEnabled())
+    m_box->setFocus();
+  return GameScreen::eventFilter(watched, event);
+}
+
+// --- Turns ------------------------------------------------------------------------------
+
+void UkTour::NewTourGame() {
+  ShowRaceMarkers(true);
+  PutBikesOnBelfast();
+  const Settings& s = settings();
+  Randomize();
+  BeginTurn(m_race.NewRace({m_raceMode, s.TourSums, s.Player1Name, s.Player2Name},
+                           [] { return Rnd(); }));
+}
+
+void UkTour::NextTurn() {
+  Randomize();
+  BeginTurn(m_race.NextTurn([] { return Rnd(); }));
+}
+
+void UkTour::BeginTurn(const tour::TurnStart& turn) {
+  m_continue->hide();
+  m_turnBubble->say(Q(turn.turnText));
+  SaySum(Q(turn.question), turn.layout);
+  SpeakQuestion();
+  ShowAnswerBox(turn.boxLimit);
+}
+
+void UkTour::SpeakQuestion() {
+  m_question.cancel();
+  const tour::Sum sum = m_race.CurrentSum();
+  m_question.sequence({
+      {tour::QuestionStartMs, [] { PlaySound(tour::WhatsSound); }},
+      {tour::FirstNumberAfterMs, [n = sum.first] { PlaySound(tour::FirstNumberWave(n)); }},
+      {tour::OperationAfterMs(sum.first), [k = sum.kind] { PlaySound(tour::OperationWave(k)); }},
+      {tour::SecondNumberAfterMs(sum.kind), [n = sum.second] { PlaySound(tour::SecondNumberWave(n)); }},
+  });
+}
+
+void UkTour::BoxEntered() {
+  if (m_box->text().isEmpty()) return;
+  m_box->setEnabled(false);
+  Background->setFocus();
+  if (m_race.CurrentPhase() == tour::Phase::NamingTown)
+    TownChecked(m_race.NameTypedTown(m_box->text().toStdString()));
+  else
+    CheckSumAnswer();
+}
+
+void UkTour::CheckSumAnswer() {
+  using Kind = tour::AnswerOutcome::Kind;
+  const tour::AnswerOutcome out = m_race.Answer(m_box->text().toStdString());
+  // Whatever the answer, the rest of the question would talk over what follows it.
+  m_question.cancel();
+  switch (out.kind) {
+    case Kind::Right:
+      m_turnBubble->say(tour::CorrectText);
+      m_sumBubble->hide();
+      m_box->hide();
+      PlaySequence();
+      return;
+    case Kind::Wrong:
+      m_turnBubble->say(tour::WrongText);
+      SaySum(Q(out.explanation), out.layout);
+      PlaySequence();
+      return;
+    case Kind::NotUnderstood:
+      ShowNotUnderstood(this, [this] { ShowAnswerBox(m_race.BoxLimit()); });
+      return;
+    case Kind::NotNow:
+      return;
+  }
+}
+
+// The waves after an answer, by what the screen shows: "Correct!" and the dice; "No, that's
+// wrong!" and the right answer; "Name the town."; or the winning sequence.
+void UkTour::PlaySequence() {
+  m_answer.cancel();
+  switch (m_race.CurrentSequence()) {
+    case tour::Sequence::None:
+      return;
+    case tour::Sequence::Right:
+      m_answer.sequence({
+          {tour::AnswerSoundMs, [] { PlaySound(tour::CorrectSound); }},
+          {tour::ThrowAfterMs,
+           [this] {
+             m_diceStop->setPixmap(QPixmap(
+                 Q(settings().PictureDir + "DiceStop" + std::to_string(m_stillFace) + ".gif")));
+             m_diceStop->setAccessibleName(
+                 QString("The dice, showing %1").arg(Q(tour::NumberToWord(m_stillFace))));
+             m_diceStop->show();
+             m_throw->show();
+             m_throw->raise();
+             m_throw->setFocus();
+             PlaySound(tour::ThrowSound);
+           }},
+      });
+      return;
+    case tour::Sequence::WrongSum: {
+      auto step = [this](std::string wave) {
+        return [this, wave] {
+          PlaySound(wave);
+          m_continue->show();
+          m_continue->raise();
+          m_continue->setFocus();
+        };
+      };
+      m_answer.sequence({
+          {tour::AnswerSoundMs, step(tour::WrongSound)},
+          {tour::ItsAfterMs, step(tour::ItsSound)},
+          {tour::RightAnswerAfterMs, step(tour::SecondNumberWave(m_race.CurrentSum().answer))},
+      });
+      return;
+    }
+    case tour::Sequence::NameTown:
+      m_answer.after(tour::AnswerSoundMs, [] { PlaySound(tour::NameTownSound); });
+      return;
+    case tour::Sequence::Winning:
+      m_answer.sequence({
+          {tour::AnswerSoundMs, [] { PlaySound(tour::WellDoneSound); }},
+          {tour::LondonAfterMs,
+           [this] {
+             PlaySound(tour::LondonSound);
+             m_ending.cancel();
+             m_ending.after(tour::AgainAfterMs, [this] {
+               Command2->hide();
+               m_again->ask();
+             });
+           }},
+      });
+      return;
+  }
+}
+
+void UkTour::ContinueClicked() {
+  m_continue->hide();
+  m_answer.cancel();
+  NextTurn();
+}
+
+// --- The dice and the move --------------------------------------------------------------
+
+void UkTour::ThrowDice() {
+  m_throw->hide();
+  m_turnBubble->hide();
+  m_diceStop->hide();
+  m_diceRoll->hide();
+  Background->setFocus();
+  Randomize();
+  const int value = m_race.Throw([] { return Rnd(); });
+  if (value == 0) return;
+  m_diceRoll->LoadAnimatedGIF_File(Q(settings().PictureDir + "Dice" + std::to_string(value) + ".gif"));
+  m_stillFace = value;
+  m_diceRoll->show();
+  m_diceRoll->raise();
+  m_roll.after(tour::RollMs, [this, value] {
+    m_diceWord->setText(Q(tour::NumberToWord(value)));
+    m_diceWord->setAccessibleName(m_diceWord->text());
+    m_diceWord->show();
+    m_diceWord->raise();
+    m_moveTimer.setEnabled(true);
+  });
+}
+
+void UkTour::MoveTick() {
+  using Kind = tour::MoveTick::Kind;
+  const tour::MoveTick tick = m_race.Tick();
+  if (tick.kind == Kind::Step) {
+    PlaceBike(tick);
+    PlaySound(tour::ClickSound);
+    return;
+  }
+  m_moveTimer.setEnabled(false);
+  HideDice();
+  switch (tick.kind) {
+    case Kind::AskTown: AskTown(); return;
+    case Kind::NextTurn: NextTurn(); return;
+    case Kind::Won: AnnounceWinner(); return;
+    default: return;
+  }
+}
+
+void UkTour::PlaceBike(const tour::MoveTick& step) {
+  m_twoTokens->hide();
+  QLabel* bike = m_bikes[m_race.CurrentPlayer() == Player::One ? 0 : 1];
+  bike->hide();
+  const tour::TwipsPoint at = tour::SquarePlace(step.square);
+  bike->move(Px(at.left), Px(at.top));
+  bike->show();
+  bike->raise();
+  bike->setAccessibleName(QString("%1's bike on square %2")
+                              .arg(Q(m_race.NameOf(m_race.CurrentPlayer())))
+                              .arg(step.square));
+  if (step.together) {
+    m_twoTokens->move(bike->pos());
+    m_twoTokens->show();
+    m_twoTokens->raise();
+  }
+}
+
+void UkTour::HideDice() {
+  m_diceRoll->hide();
+  m_diceStop->hide();
+  m_diceWord->hide();
+}
+
+// --- The town question ------------------------------------------------------------------
+
+void UkTour::AskTown() {
+  m_turnBubble->hide();
+  if (m_race.CurrentMode() == Mode::Easy) {
+    ClearTownOptions();
+    m_townOk->setEnabled(false);
+    m_optionFrame->show();
+    m_optionFrame->raise();
+    m_townButtons[static_cast<std::size_t>(tour::TownsAlphabetical()[0])]->setFocus();
+  } else {
+    m_nameFrame->show();
+    m_nameFrame->raise();
+    ShowAnswerBox(tour::TownLimit);
+  }
+  PlaySequence();
+}
+
+void UkTour::TownOkClicked() {
+  if (m_optionFrame->isHidden()) return;
+  TownChecked(m_race.NameTown(m_chosenTown));
+}
+
+void UkTour::TownChecked(const tour::TownOutcome& out) {
+  using Kind = tour::TownOutcome::Kind;
+  if (out.kind == Kind::NotNow) return;
+  m_optionFrame->hide();
+  Background->setFocus();
+  for (QLabel* label : m_townNames) label->hide();
+  switch (out.kind) {
+    case Kind::Right:
+      m_nameFrame->hide();
+      m_box->hide();
+      m_turnBubble->say(tour::CorrectText);
+      PlaySequence();
+      return;
+    case Kind::NotUnderstood:
+      ShowNotUnderstood(this, [this] { ShowAnswerBox(tour::TownLimit); });
+      return;
+    case Kind::Wrong:
+      m_nameFrame->hide();
+      m_box->hide();
+      m_answer.cancel();
+      SaySum(Q(out.text), BubbleLayout::OneLine);
+      SayTownName();
+      m_continue->show();
+      m_continue->raise();
+      m_continue->setFocus();
+      return;
+    case Kind::NotNow:
+      return;
+  }
+}
+
+void UkTour::SayTownName() {
+  m_townName.cancel();
+  m_townName.after(tour::TownNameAfterMs,
+                   [town = m_race.TownHere()] { PlaySound(tour::TownWave(town)); });
+}
+
+void UkTour::ClearTownOptions() {
+  m_townOptions->setExclusive(false);
+  for (QRadioButton* option : m_townButtons) option->setChecked(false);
+  m_townOptions->setExclusive(true);
+  m_chosenTown = -1;
+}
+
+// --- The end of a race ------------------------------------------------------------------
+
+void UkTour::AnnounceWinner() {
+  m_turnBubble->hide();
+  SaySum(Q(m_race.WinnerText()), BubbleLayout::TwoLines);
+  PlaySequence();
+}
+
+// --- Hearing a prompt again ---------------------------------------------------------------
+
+void UkTour::ReplayTurnBubble() {
+  if (m_race.TurnBubbleReplay() != tour::Sequence::None) PlaySequence();
+  if (!m_box->isHidden() && m_box->isEnabled()) m_box->setFocus();
+}
+
+void UkTour::ReplaySumBubble() {
+  if (m_again->isVisible()) return;
+  switch (m_race.SumBubbleReplay()) {
+    case tour::TourRace::Replay::Nothing: break;
+    case tour::TourRace::Replay::Question: SpeakQuestion(); break;
+    case tour::TourRace::Replay::Sequence: PlaySequence(); break;
+    case tour::TourRace::Replay::TownName: SayTownName(); break;
+  }
+  if (!m_box->isHidden() && m_box->isEnabled()) m_box->setFocus();
+}
+
+// --- What the controls show -------------------------------------------------------------
+
+void UkTour::ShowAnswerBox(int limit) {
+  // A town's name is typed under the list of towns.
+  if (limit == tour::TownLimit)
+    PlaceTwips(m_box, FrameLeft + (FrameWidth - BoxWidth) / 2, FrameTop + 2700, BoxWidth, BoxHeight);
+  else
+    PlaceTwips(m_box, BoxLeft, BoxTop, BoxWidth, BoxHeight);
+  m_box->setMaxLength(limit);
+  m_box->setAccessibleName(limit == tour::TownLimit ? "Name of the town" : "Your answer");
+  m_box->ready();
+  m_box->raise();
+}
+
+// The lower bubble takes the size of its text's layout: one long line, or two shorter ones.
+void UkTour::SaySum(const QString& text, BubbleLayout layout) {
+  const tour::TwipsRect label = tour::LabelRect(layout);
+  const double width = label.width + 2 * label.left;
+  const double height = label.height + 2 * label.top;
+  PlaceTwips(m_sumBubble, BubbleLeft + (3885 - width) / 2, SumBubbleTop, width, height);
+  if (text.isEmpty()) return;
+  m_sumBubble->say(text);
+}
+
+void UkTour::ShowRaceMarkers(bool shown) {
+  for (QLabel* spot : m_spots) spot->setVisible(shown);
+  for (QLabel* disk : m_colourDisks) disk->setVisible(shown);
+  for (QLabel* name : m_playerNames) name->setVisible(shown);
+  if (!shown) return;
+  m_playerNames[0]->setText(Q(settings().Player1Name));
+  m_playerNames[1]->setText(Q(settings().Player2Name));
+}
+
+void UkTour::PutBikesOnBelfast() {
+  const tour::TwipsPoint start = tour::SquarePlace(0);
+  for (QLabel* bike : m_bikes) {
+    bike->move(Px(start.left), Px(start.top));
+    bike->setAccessibleName(QString("Bike on Belfast"));
+    bike->show();
+    bike->raise();
+  }
+  m_twoTokens->move(Px(start.left), Px(start.top));
+  m_twoTokens->show();
+  m_twoTokens->raise();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What a screen reader is told about widgets whose class alone would not say what they are:
+// a bubble is a notification that is read out when it appears or changes, a message box or
+// the "Same again?" panel is an alert whose text is read with the control that takes the focus,
+// the small dialogs are dialogs.
+#include <QAccessible>
+#include <QWidget>
+#include <functional>
+
+// Gives `widget` the accessible role `role`; call it in the widget's constructor, before
+// anything asks for the widget's accessible interface.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Tells assistive technology that the visible `widget` has something new to say. Screen readers
+// ignore a changed name of an object that does not have the focus, but read a notification
+// when it is shown, so the change is sent as the widget showing. (A widget that appears is
+// announced by Qt itself.)
+void Announce(QWidget* widget);
+
+// Tests listen to the announcements here: without a screen reader's platform Qt drops them.
+void ListenToAnnouncements(std::function<void(QWidget*)> listener);

@@ -1,0 +1,36 @@
+#!/bin/bash
+# run.sh [DRIVER.py] [OUTDIR]: Brightwick + Orca headless, driven by keyboard only.
+# Needs the packages of `scripts/deps.sh --screen-reader` and a built program (BW_PROGRAM,
+# build/brightwick by default); writes OUTDIR/transcript.txt (build/screen-reader by default).
+# Xvfb (private display) + openbox, a private session bus with the accessibility bus,
+# speech-dispatcher whose only "voice" appends each utterance to OUTDIR/speech.log,
+# Orca with --debug-file OUTDIR/orca-debug.log, a pyatspi event logger (OUTDIR/events.log),
+# then DRIVER (xdotool keys). Every process started here is stopped by its PID at the end.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+driver=${1:-$here/drive.py}
+out=${2:-$here/../../build/screen-reader}
+BW_PROGRAM=${BW_PROGRAM:-$here/../../build/brightwick}
+export BW_PROGRAM=$(cd "$(dirname "$BW_PROGRAM")" && pwd)/$(basename "$BW_PROGRAM")
+rm -rf "$out"; mkdir -p "$out"; out=$(cd "$out" && pwd)
+disp=$(( 200 + RANDOM % 500 ))
+while [[ -e /tmp/.X11-unix/X$disp ]]; do disp=$(( 200 + RANDOM % 500 )); done
+Xvfb :$disp -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$disp ]] && break; sleep 0.1; done
+export DISPLAY=:$disp
+openbox >"$out/openbox.log" 2>&1 & wmpid=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0 GTK_MODULES=
+export XDG_RUNTIME_DIR=$out/xdg; mkdir -p "$XDG_RUNTIME_DIR/speech-dispatcher"; chmod 700 "$XDG_RUNTIME_DIR"
+export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config XDG_DATA_HOME=$out/home/.local/share; mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+export BW_OUT=$out BW_HERE=$here BW_SPEECH_LOG=$out/speech.log BW_DRIVER=$driver
+export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
+echo "display :$disp  Xvfb $xpid  openbox $wmpid" >"$out/pids.log"
+dbus-run-session -- bash "$here/inner.sh"; rc=$?
+kill $wmpid 2>/dev/null; kill $xpid 2>/dev/null; sleep 0.5
+kill -9 $wmpid $xpid 2>/dev/null
+# anything else still running that was started here carries BW_OUT=$out in its environment
+left=$(grep -lsz "^BW_OUT=$out\$" /proc/[0-9]*/environ | cut -d/ -f3 | grep -vx "$$")
+echo "left-over check (processes with BW_OUT=$out in their environment, still running):" >>"$out/pids.log"
+for p in $left; do [[ -e /proc/$p ]] && echo "  still running: $p $(tr '\0' ' ' </proc/$p/cmdline 2>/dev/null)" >>"$out/pids.log" && kill "$p" 2>/dev/null; done
+/usr/bin/python3 "$here/report.py" "$out"
+exit $rc
