@@ -126,8 +126,17 @@ void School::BuildMonsterAndMen() {
 }
 
 void School::BuildBubbles() {
-  m_questionBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::None);
-  ::PlaceTwips(m_questionBubble, 120, 5820, 4200, 1140);
+  auto* teacher = new QLabel(Background);
+  teacher->setObjectName("Teacher");
+  teacher->setAccessibleName("The teacher");
+  teacher->setAttribute(Qt::WA_TransparentForMouseEvents);
+  teacher->setPixmap(school_art::TeacherPicture(devicePixelRatioF()));
+  ::PlaceTwips(teacher, school_art::TeacherLeft, school_art::TeacherTop, school_art::TeacherWidth,
+               school_art::TeacherHeight);
+
+  // The teacher asks the questions; the verdicts and the lives are the game's own voice.
+  m_questionBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::DownLeft);
+  ::PlaceTwips(m_questionBubble, 840, 5820, 3480, 1140);
   m_questionBubble->onClicked([this] { ReplayQuestion(); });
   m_verdictBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::None);
   ::PlaceTwips(m_verdictBubble, 4440, VerdictTop, 3600, 1140);
@@ -141,10 +150,11 @@ void School::BuildBubbles() {
 void School::BuildAnswerControls() {
   m_answerPanel = new QFrame(Background);
   m_answerPanel->setObjectName("TextBox");
+  m_answerPanel->setAccessibleName("Your answer");
   PaintBackground(m_answerPanel, 0x00FFFFFF);
   m_answerPanel->setFrameShape(QFrame::Panel);
   m_answerPanel->setFrameShadow(QFrame::Sunken);
-  ::PlaceTwips(m_answerPanel, 600, 7050, 2700, 510);
+  ::PlaceTwips(m_answerPanel, 1320, 7080, 2700, 510);
   m_answerBox = new AnswerBox(m_answerPanel, "Text1", CapitalRule::FirstLetter, school::EasyAnswerLength);
   m_answerBox->setAccessibleName("Your answer");
   m_answerBox->setFont(VbFont("Comic Sans MS", 14.25));
@@ -163,9 +173,10 @@ void School::BuildAnswerControls() {
 
   m_scoreBoard = new QLabel(Background);
   m_scoreBoard->setObjectName("ScoreBoard");
+  m_scoreBoard->setAccessibleName("Points");
   m_scoreBoard->setFont(VbFont("Comic Sans MS", 12, true));
   m_scoreBoard->setAlignment(Qt::AlignCenter);
-  ::PlaceTwips(m_scoreBoard, 600, 7575, 2700, 330);
+  ::PlaceTwips(m_scoreBoard, 1320, 7590, 2700, 315);
   m_scoreBoard->hide();
 
   m_continue = MakeButton(Background, "Command3", "Continue", Teal, (11400 - 1935) / 2.0, 7230, 1935, 555);

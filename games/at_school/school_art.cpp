@@ -286,4 +286,58 @@ QPixmap ManPicture(int man, qreal ratio) {
   });
 }
 
+// --- The teacher --------------------------------------------------------------------------------
+
+QPixmap TeacherPicture(qreal ratio) {
+  return Canvas(TeacherWidth, TeacherHeight, ratio, 72, 132, [](QPainter& p) {
+    const QColor skin = Rgb(245, 205, 170), outline = Rgb(50, 40, 40);
+    p.setPen(QPen(outline, 1.5));
+    // Shoes and legs under a navy skirt.
+    p.setBrush(Rgb(60, 30, 20));
+    p.drawEllipse(QRectF(22, 124, 12, 6));
+    p.drawEllipse(QRectF(38, 124, 12, 6));
+    p.setBrush(skin);
+    p.drawRect(QRectF(26, 100, 7, 25));
+    p.drawRect(QRectF(40, 100, 7, 25));
+    p.setBrush(Rgb(40, 50, 110));
+    p.drawPolygon(QPolygonF{{22, 70}, {50, 70}, {56, 104}, {16, 104}});
+    // A green cardigan over a white blouse.
+    p.setBrush(Rgb(60, 140, 90));
+    p.drawRoundedRect(QRectF(18, 36, 36, 38), 8, 8);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF{{30, 36}, {36, 50}, {42, 36}});
+    // One arm holds a book, the other points up at the timetable.
+    p.setPen(QPen(Rgb(60, 140, 90), 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(22, 42), QPointF(14, 62));
+    p.drawLine(QPointF(51, 42), QPointF(62, 22));
+    p.setPen(QPen(outline, 1.5));
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(63, 20), 3.5, 3.5);
+    p.setPen(QPen(Rgb(120, 80, 40), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(64, 19), QPointF(71, 2));  // the pointer
+    p.setPen(QPen(outline, 1.5));
+    p.setBrush(Rgb(200, 40, 50));
+    p.drawRect(QRectF(6, 58, 16, 20));
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(15, 64), 3.5, 3.5);
+    // Her head: hair in a bun, glasses and a smile.
+    p.setBrush(Rgb(110, 60, 30));
+    p.drawEllipse(QPointF(36, 6), 7, 6);
+    p.drawEllipse(QRectF(22, 8, 28, 24));
+    p.setBrush(skin);
+    p.drawEllipse(QRectF(24, 13, 24, 24));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Rgb(30, 30, 30), 1.4));
+    p.drawEllipse(QPointF(31, 24), 4, 3.5);
+    p.drawEllipse(QPointF(41, 24), 4, 3.5);
+    p.drawLine(QPointF(35, 24), QPointF(37, 24));
+    p.setBrush(Rgb(30, 30, 30));
+    p.drawEllipse(QPointF(31, 24), 1, 1);
+    p.drawEllipse(QPointF(41, 24), 1, 1);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Rgb(160, 50, 50), 1.5));
+    p.drawArc(QRectF(31, 27, 10, 6), 200 * 16, 140 * 16);
+  });
+}
+
 }  // namespace school_art

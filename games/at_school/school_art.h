@@ -42,5 +42,8 @@ class TimetableCell : public QAbstractButton {
 QPixmap MonsterPicture(int frame, qreal ratio);
 // The three little men, 0 (nearest the monster) to 2.
 QPixmap ManPicture(int man, qreal ratio);
+// The teacher who asks the questions, standing under her bubble.
+inline constexpr int TeacherLeft = 540, TeacherTop = 6900, TeacherWidth = 540, TeacherHeight = 990;
+QPixmap TeacherPicture(qreal ratio);
 
 }  // namespace school_art

@@ -577,6 +577,11 @@ TEST_F(SchoolTest, SeeTheWordsShowsTheThirteenSubjectsOneByOne) {
   click(ui.LearnSubject);
   advance(20);
   expected.push_back({"Subjects13.wav", 13000 + 20});
+  // ... and so does Space on it, for the keyboard.
+  advance(980);
+  key(ui.LearnSubject, Qt::Key_Space, " ");
+  advance(20);
+  expected.push_back({"Subjects13.wav", 14000 + 20});
   EXPECT_EQ(soundsSince(from), expected);
   ui.Command4->click();  // "End"
   expectIdle(f);
