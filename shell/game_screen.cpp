@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QWindow>
 
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
@@ -144,6 +146,19 @@ void GameScreen::CentreBackground() {
 }
 
 void GameScreen::resizeEvent(QResizeEvent*) { CentreBackground(); }
+
+void GameScreen::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  // A hidden screen gives back its window and the pixels behind it until it is shown again:
+  // ten screens' worth of pixels would otherwise stay for the whole run.
+  if (!e->spontaneous())
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (isHidden() && windowHandle()) destroy();
+        },
+        Qt::QueuedConnection);
+}
 
 void GameScreen::closeEvent(QCloseEvent* e) {
   e->accept();

@@ -63,6 +63,7 @@ class GameScreen : public QWidget {
 
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void SetUpTick();

@@ -200,3 +200,21 @@ TEST_F(MenuTest, ATwoPlayerScreenWithoutNamesGoesBackToTheMenuWhenNoNamesAreGive
   EXPECT_FALSE(Screen(8).isVisible());
   EXPECT_EQ(s.CurrentGame, 0);
 }
+
+TEST_F(MenuTest, AScreenLeftForTheMenuGivesBackItsWindowAndComesBackTheSame) {
+  Menu& menu = startToMenu();
+  menu.SelectGame[0]->click();
+  GameScreen& town = Screen(1);
+  advance(20);
+  const QSize size = town.size();
+  ASSERT_NE(town.windowHandle(), nullptr);
+  town.Command8->click();
+  advance(1);
+  EXPECT_EQ(town.windowHandle(), nullptr) << "a hidden screen keeps no window and no pixels";
+  menu.SelectGame[0]->click();
+  advance(20);
+  EXPECT_TRUE(town.isVisible());
+  ASSERT_NE(town.windowHandle(), nullptr);
+  EXPECT_EQ(town.size(), size);
+  EXPECT_TRUE(town.Command1->isVisible()) << "set up again as on a first visit";
+}
