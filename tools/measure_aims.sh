@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Measures the program's aims on a virtual display: the start-up panel's time from launch, the
+# resident memory after every game screen was shown once, and the CPU taken while the menu
+# idles. Needs a built program (build/brightwick) and the try-out packages of scripts/deps.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-build/brightwick}
+display=:$(( 300 + RANDOM % 300 ))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$pid" "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+sleep 1
+
+start=$(date +%s%N)
+"$program" >/dev/null 2>&1 &
+pid=$!
+until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
+shown=$(date +%s%N)
+echo "start-up panel on screen: $(( (shown - start) / 1000000 )) ms after launch"
+
+rss() { awk '/VmRSS/ {print $2}' "/proc/$pid/status"; }
+sleep 3  # the panel's two seconds, then the menu
+echo "resident at the menu: $(( $(rss) / 1024 )) MB"
+
+# The menu's ten buttons (window centred on a 1280 x 1024 screen), then each screen's "Menu";
+# a two-player screen asks for names first, and "Cancel" there goes back to the menu.
+buttons=("295 209" "295 273" "295 337" "295 401" "295 465" "295 529" "295 593"
+         "983 209" "983 273" "983 337")
+for i in "${!buttons[@]}"; do
+  read -r x y <<<"${buttons[$i]}"
+  xdotool mousemove "$x" "$y" click 1
+  sleep 2.5
+  if [ "$i" -ge 7 ]; then
+    xdotool key Escape
+  else
+    xdotool mousemove 638 770 click 1
+  fi
+  sleep 1.5
+done
+echo "resident after all ten screens: $(( $(rss) / 1024 )) MB"
+
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+before=$(ticks)
+sleep 10
+echo "CPU while the menu idles for 10 s: $(( ($(ticks) - before) * 10 )) ms"
