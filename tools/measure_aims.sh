@@ -37,10 +37,15 @@ for i in "${!buttons[@]}"; do
     xdotool mousemove 638 770 click 1
   fi
   sleep 1.5
+  echo "  after screen $(( i + 1 )): $(( $(rss) / 1024 )) MB"
 done
 echo "resident after all ten screens: $(( $(rss) / 1024 )) MB"
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 before=$(ticks)
 sleep 10
+echo "where it lies (kB):"
+grep -E "^(Private_Clean|Private_Dirty|Shared_Clean|Shared_Dirty)" "/proc/$pid/smaps_rollup" | tr -s " "
+awk '/^[0-9a-f]+-/ {name = ($6 == "" ? "(anonymous)" : $6)} /^Rss:/ {rss[name] += $2}
+     END {for (n in rss) if (rss[n] > 1500) print rss[n], n}' "/proc/$pid/smaps" | sort -rn
 echo "CPU while the menu idles for 10 s: $(( ($(ticks) - before) * 10 )) ms"

@@ -77,6 +77,11 @@ class SkyView : public QWidget {
     p.resetTransform();
     p.drawPixmap(0, 0, m_front);
   }
+  // The drawn sky is the screen's largest picture: it is drawn again on the next visit.
+  void hideEvent(QHideEvent*) override {
+    m_back = QPixmap();
+    m_front = QPixmap();
+  }
 
  private:
   const Pongo::Sky& m_sky;
