@@ -29,7 +29,9 @@ class QtTimerEngine : public QObject, public TimerEngine {
   void disarm(Timer& timer) override {
     auto it = m_byTimer.find(&timer);
     if (it == m_byTimer.end()) return;
-    killTimer(it->second);
+    // A timer that outlives the application (a service's, at the end of the run) has nothing
+    // left to stop.
+    if (QCoreApplication::instance()) killTimer(it->second);
     m_byId.erase(it->second);
     m_byTimer.erase(it);
   }
@@ -67,17 +69,17 @@ class TwisterRandom : public RandomSource {
 };
 
 // SDL2_mixer plays plain PCM wave files without any decoder plugin, opens the audio
-// device only when the first sound is played, and keeps the program silent, not stuck,
-// when there is no device. One channel: a new sound halts the old one before it starts.
+// device only when a sound is played, and keeps the program silent, not stuck, when there is
+// no device. One channel: a new sound halts the old one before it starts. An open device keeps
+// SDL's audio thread waking even in silence, so the device is closed again once the last
+// sound has been over for a while.
 class SdlSoundPlayer : public SoundPlayer {
  public:
+  static constexpr int QuietMsBeforeClosing = 5000;
+
   ~SdlSoundPlayer() override {
-    if (m_open) {
-      Mix_HaltChannel(-1);
-      if (m_current) Mix_FreeChunk(m_current);
-      Mix_CloseAudio();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    m_quiet.setEnabled(false);
+    close();
   }
   void play(const std::string& name, const std::string& path) override {
     if (!open()) return;
@@ -86,12 +88,41 @@ class SdlSoundPlayer : public SoundPlayer {
       Mix_FreeChunk(m_current);
       m_current = nullptr;
     }
-    if (name == "Blank.wav") return;
-    m_current = Mix_LoadWAV(path.c_str());
+    if (name != "Blank.wav") m_current = Mix_LoadWAV(path.c_str());
     if (m_current) Mix_PlayChannel(0, m_current, 0);
+    // Silence ("Blank.wav", a missing file) counts from now, a sound from its end.
+    m_quiet.setEnabled(false);
+    m_quiet.setInterval((m_current ? LengthMs(*m_current) : 0) + QuietMsBeforeClosing);
+    m_quiet.setEnabled(true);
   }
 
  private:
+  static int LengthMs(const Mix_Chunk& chunk) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+    const long long bytesPerSecond =
+        static_cast<long long>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    return bytesPerSecond > 0 ? static_cast<int>(chunk.alen * 1000LL / bytesPerSecond) : 0;
+  }
+
+  // A sound longer than expected is still playing: the next tick asks again.
+  void CloseWhenQuiet() {
+    if (m_open && Mix_Playing(0)) return;
+    m_quiet.setEnabled(false);
+    close();
+  }
+
+  void close() {
+    if (!m_open) return;
+    Mix_HaltChannel(-1);
+    if (m_current) Mix_FreeChunk(m_current);
+    m_current = nullptr;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_open = false;
+  }
+
   bool open() {
     if (m_open) return true;
     // A machine without sound is asked again now and then, in case a device appears.
@@ -115,6 +146,7 @@ class SdlSoundPlayer : public SoundPlayer {
   bool m_open = false;
   std::optional<std::chrono::steady_clock::time_point> m_failedAt;
   Mix_Chunk* m_current = nullptr;
+  Timer m_quiet{0, [this] { CloseWhenQuiet(); }};
 };
 
 class DesktopBeeper : public Beeper {

@@ -1,7 +1,13 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_mixer.h>
+
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "shell/program_services.h"
 #include "shell/services.h"
@@ -56,4 +62,54 @@ TEST(Sound, TheRealPlayerPassesOverMissingFilesAndReturnsAtOnce) {
   const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_LT(took, std::chrono::seconds(1));
   services() = saved;
+}
+
+namespace {
+// A short wave file of silence: 16-bit mono PCM at 22050 Hz.
+void WriteSilentWave(const std::string& path, int ms) {
+  const std::uint32_t samples = 22050u * static_cast<std::uint32_t>(ms) / 1000u;
+  const std::uint32_t data = samples * 2;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + data);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(22050);
+  u32(22050 * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(data);
+  out << std::string(data, '\0');
+}
+}  // namespace
+
+TEST(Sound, TheRealPlayerClosesTheDeviceAfterFiveQuietSecondsAndOpensItForTheNextSound) {
+  // An open device keeps SDL's audio thread busy in silence; the player lets it go. (The
+  // mixer counts its openings: another player of this process may hold one too.)
+  TestServices t;
+  auto openings = [] { return Mix_QuerySpec(nullptr, nullptr, nullptr); };
+  const int before = openings();
+  const std::string wave = (std::filesystem::temp_directory_path() / "bw-quiet-test.wav").string();
+  WriteSilentWave(wave, 50);
+  auto player = MakeDeviceSoundPlayer();
+  player->play("bw-quiet-test.wav", wave);
+  ASSERT_EQ(openings(), before + 1) << "the sound opened the device";
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the sound is over
+  t.clock.advance(5000);
+  EXPECT_EQ(openings(), before + 1) << "still open within the quiet time";
+  t.clock.advance(100);
+  EXPECT_EQ(openings(), before) << "closed five quiet seconds after the sound";
+  player->play("bw-quiet-test.wav", wave);
+  EXPECT_EQ(openings(), before + 1) << "opened again for the next sound";
+  player->play("Blank.wav", wave);
+  t.clock.advance(5000);
+  EXPECT_EQ(openings(), before) << "closed five seconds after a sound was cut short";
+  player.reset();
+  EXPECT_EQ(openings(), before);
+  std::filesystem::remove(wave);
 }
