@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "shell/testing/sound_manifest.h"
+
 using namespace shops;
 
 namespace {
@@ -111,14 +113,7 @@ TEST(ShopTables, FileNamesCarryTwoDigits) {
 
 // Every wave a reply plays is in the manifest, and the waves followed after a second fit it.
 TEST(ShopTables, EveryReplyWaveIsInTheManifestAndFitsItsPause) {
-  std::ifstream manifest(std::string(BW_SOUND_SOURCE_DIR) + "manifest.txt");
-  ASSERT_TRUE(manifest);
-  std::set<std::string> names;
-  for (std::string line; std::getline(manifest, line);) {
-    std::stringstream fields(line);
-    std::string name;
-    if (!line.empty() && line[0] != '#' && fields >> name) names.insert(name);
-  }
+  const std::set<std::string> names = ManifestWaves();
   std::set<std::string> wanted = {"CarSound.wav", "scream.wav", "e6010.wav", "eg009.wav", "eg010.wav"};
   for (int code = Greeting; code <= HandedOver + ItemCount - 1; ++code)
     for (int n = 1; n <= ShopCount; ++n) {
@@ -128,17 +123,11 @@ TEST(ShopTables, EveryReplyWaveIsInTheManifestAndFitsItsPause) {
   wanted.erase("");
   for (const std::string& name : wanted) EXPECT_TRUE(names.count(name)) << name << " is missing";
 
-  std::ifstream timing(std::string(BW_SOUND_SOURCE_DIR) + "timing.txt");
-  ASSERT_TRUE(timing);
-  std::set<std::string> timed;
-  for (std::string line; std::getline(timing, line);) {
-    std::stringstream fields(line.substr(0, line.find('#')));
-    std::string name;
-    int ms = 0;
-    if (fields >> name >> ms && ms <= 1000) timed.insert(name);
+  const std::map<std::string, int> pauses = TimingPauses();
+  for (const char* followed : {"e6008.wav", "e6009.wav"}) {
+    ASSERT_TRUE(pauses.count(followed)) << followed;
+    EXPECT_LE(pauses.at(followed), 1000) << followed;
   }
-  EXPECT_TRUE(timed.count("e6008.wav"));
-  EXPECT_TRUE(timed.count("e6009.wav"));
 }
 
 // --- The shopping list ------------------------------------------------------------------

@@ -8,62 +8,11 @@
 #include <set>
 #include <sstream>
 
+#include "shell/testing/sound_manifest.h"
+
 using namespace family;
 
 namespace {
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(" \t") + 1 - first);
-}
-
-// The words each wave of the sound manifest speaks, by file name.
-std::map<std::string, std::string> ManifestWords() {
-  std::ifstream in(std::string(BW_SOUND_SOURCE_DIR) + "manifest.txt");
-  EXPECT_TRUE(in) << "manifest.txt not found";
-  std::map<std::string, std::string> words;
-  for (std::string line; std::getline(in, line);) {
-    std::stringstream fields(line);
-    std::string name, voice, said;
-    if (line.empty() || line[0] == '#' || !std::getline(fields, name, '|') ||
-        !std::getline(fields, voice, '|') || !std::getline(fields, said))
-      continue;
-    words[Trim(name)] = Trim(said);
-  }
-  return words;
-}
-
-// The pause each wave must end within, by file name, with the numbered ranges spelt out.
-std::map<std::string, int> TimingPauses() {
-  std::ifstream in(std::string(BW_SOUND_SOURCE_DIR) + "timing.txt");
-  EXPECT_TRUE(in) << "timing.txt not found";
-  std::map<std::string, int> pauses;
-  for (std::string line; std::getline(in, line);) {
-    std::stringstream fields(line.substr(0, line.find('#')));
-    std::string name;
-    int ms = 0;
-    if (!(fields >> name >> ms)) continue;
-    std::vector<std::string> names = {name};
-    const auto open = name.find('{'), close = name.find('}');
-    if (open != std::string::npos && close != std::string::npos) {
-      const std::string range = name.substr(open + 1, close - open - 1);
-      const std::string from = range.substr(0, range.find(".."));
-      const int last = std::stoi(range.substr(range.find("..") + 2));
-      names.clear();
-      for (int n = std::stoi(from); n <= last; ++n) {
-        std::string digits = std::to_string(n);
-        digits.insert(0, from.size() > digits.size() ? from.size() - digits.size() : 0, '0');
-        names.push_back(name.substr(0, open) + digits + name.substr(close + 1));
-      }
-    }
-    for (const std::string& n : names) {
-      auto [it, added] = pauses.emplace(n, ms);
-      if (!added) it->second = std::min(it->second, ms);
-    }
-  }
-  return pauses;
-}
 
 // Small letters only: how a bubble's text and the words of its wave are compared.
 std::string LettersOf(const std::string& text) {

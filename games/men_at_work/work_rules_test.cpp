@@ -9,31 +9,11 @@
 #include <set>
 #include <sstream>
 
+#include "shell/testing/sound_manifest.h"
+
 using namespace work;
 
 namespace {
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(" \t") + 1 - first);
-}
-
-// The words each wave of the sound manifest speaks, by file name.
-std::map<std::string, std::string> ManifestWords() {
-  std::ifstream in(std::string(BW_SOUND_SOURCE_DIR) + "manifest.txt");
-  EXPECT_TRUE(in) << "manifest.txt not found";
-  std::map<std::string, std::string> words;
-  for (std::string line; std::getline(in, line);) {
-    std::stringstream fields(line);
-    std::string name, voice, said;
-    if (line.empty() || line[0] == '#' || !std::getline(fields, name, '|') ||
-        !std::getline(fields, voice, '|') || !std::getline(fields, said))
-      continue;
-    words[Trim(name)] = Trim(said);
-  }
-  return words;
-}
 
 std::function<double()> Seeded(unsigned seed) {
   auto engine = std::make_shared<std::mt19937>(seed);

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+#include "shell/testing/sound_manifest.h"
+
 using namespace three_row;
 
 namespace {
@@ -19,38 +21,6 @@ std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t");
   if (first == std::string::npos) return "";
   return s.substr(first, s.find_last_not_of(" \t") + 1 - first);
-}
-
-// The words each wave of the sound manifest speaks, by file name.
-std::map<std::string, std::string> ManifestWords() {
-  std::ifstream in(std::string(BW_SOUND_SOURCE_DIR) + "manifest.txt");
-  EXPECT_TRUE(in) << "manifest.txt not found";
-  std::map<std::string, std::string> words;
-  for (std::string line; std::getline(in, line);) {
-    std::stringstream fields(line);
-    std::string name, voice, said;
-    if (line.empty() || line[0] == '#' || !std::getline(fields, name, '|') ||
-        !std::getline(fields, voice, '|') || !std::getline(fields, said))
-      continue;
-    words[Trim(name)] = Trim(said);
-  }
-  return words;
-}
-
-// The pause each wave must end within, by file name (the shortest where listed twice).
-std::map<std::string, int> TimingPauses() {
-  std::ifstream in(std::string(BW_SOUND_SOURCE_DIR) + "timing.txt");
-  EXPECT_TRUE(in) << "timing.txt not found";
-  std::map<std::string, int> pauses;
-  for (std::string line; std::getline(in, line);) {
-    std::stringstream fields(line.substr(0, line.find('#')));
-    std::string name;
-    int ms = 0;
-    if (!(fields >> name >> ms)) continue;
-    auto [it, added] = pauses.emplace(name, ms);
-    if (!added) it->second = std::min(it->second, ms);
-  }
-  return pauses;
 }
 
 // The bubble writes dates in figures; the waves say them in words.

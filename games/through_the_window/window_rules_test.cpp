@@ -11,63 +11,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "shell/testing/sound_manifest.h"
+
 using namespace window;
 
 namespace {
-
-// "e81{01..15}.wav" stands for e8101.wav to e8115.wav, numbers as wide as the first one.
-std::vector<std::string> ExpandRange(const std::string& name) {
-  const auto open = name.find('{'), dots = name.find(".."), close = name.find('}');
-  if (open == std::string::npos || dots == std::string::npos || close == std::string::npos)
-    return {name};
-  const std::string from = name.substr(open + 1, dots - open - 1);
-  const int to = std::stoi(name.substr(dots + 2, close - dots - 2));
-  std::vector<std::string> names;
-  for (int n = std::stoi(from); n <= to; ++n) {
-    std::string digits = std::to_string(n);
-    while (digits.size() < from.size()) digits = "0" + digits;
-    names.push_back(name.substr(0, open) + digits + name.substr(close + 1));
-  }
-  return names;
-}
-
-std::string Trimmed(const std::string& s) {
-  const auto a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
-  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
-}
-
-// The wave files the build makes: the first field of every "<file> | <voice> | <words>" line.
-std::set<std::string> ManifestWaves() {
-  std::ifstream in(std::string(BW_SOUND_SOURCE_DIR) + "manifest.txt");
-  EXPECT_TRUE(in.good()) << "manifest.txt not found";
-  std::set<std::string> waves;
-  for (std::string line; std::getline(in, line);) {
-    const auto bar = line.find('|');
-    if (line.empty() || line[0] == '#' || bar == std::string::npos) continue;
-    for (const std::string& n : ExpandRange(Trimmed(line.substr(0, bar)))) waves.insert(n);
-  }
-  return waves;
-}
-
-// The longest each wave may last before the next sound: "<file> <pause>   # why".
-std::map<std::string, int> TimingPauses() {
-  std::ifstream in(std::string(BW_SOUND_SOURCE_DIR) + "timing.txt");
-  EXPECT_TRUE(in.good()) << "timing.txt not found";
-  std::map<std::string, int> pauses;
-  for (std::string line; std::getline(in, line);) {
-    line = Trimmed(line.substr(0, line.find('#')));
-    if (line.empty()) continue;
-    std::istringstream fields(line);
-    std::string name;
-    int pause = 0;
-    fields >> name >> pause;
-    for (const std::string& n : ExpandRange(name)) {
-      auto [it, fresh] = pauses.emplace(n, pause);
-      if (!fresh) it->second = std::min(it->second, pause);
-    }
-  }
-  return pauses;
-}
 
 // A draw that gives its numbers in turn; asked for more, it throws (failing the test rather
 // than letting a draw that never ends hang it).

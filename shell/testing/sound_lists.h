@@ -2,17 +2,11 @@
 // The lists the sounds are made from (assets/sound/manifest.txt and timing.txt), for tests
 // that check the waves a screen plays: each must be made by the build, and each must have
 // ended before the next sound starts.
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "shell/testing/sound_manifest.h"
 #include "shell/testing/test_services.h"
-
-// Every wave file the build makes.
-std::set<std::string> ManifestWaves();
-// The longest each listed wave may last before the next sound starts, in ms.
-std::map<std::string, int> TimingPauses();
 
 // What is wrong with a run of played sounds: a wave the build does not make, or a listed
 // wave followed by the next sound before its pause is over. Empty when all is well.
