@@ -20,19 +20,36 @@ class RoledWidget : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
+// A plain frame inside a window (an answer panel, a report card, a word list) is a part of
+// its screen. Qt would present it as a frame, which screen readers take for a window of its
+// own: they then drop every focus change inside it and never read the answer box it holds.
+class PanelWidget : public QAccessibleWidget {
+ public:
+  explicit PanelWidget(QWidget* w) : QAccessibleWidget(w, QAccessible::Pane) {}
+};
+
+QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  if (!widget || !widget->property(RoleProperty).isValid()) return nullptr;
-  return new RoledWidget(widget);
+  if (!widget) return nullptr;
+  if (widget->property(RoleProperty).isValid()) return new RoledWidget(widget);
+  // Asked for each class from the widget's own up to QObject: "QFrame" is reached only by
+  // frames whose classes have no interface of their own (labels and lists have theirs).
+  if (className == QLatin1String("QFrame") && !widget->isWindow()) return new PanelWidget(widget);
+  return nullptr;
 }
 }  // namespace
 
-void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+void InstallAccessibleRoles() {
+  // Installed after Qt's own factories, so asked before them.
   static const bool installed = [] {
     QAccessible::installFactory(RoleFactory);
     return true;
   }();
   (void)installed;
+}
+
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+  InstallAccessibleRoles();
   widget->setProperty(RoleProperty, static_cast<int>(role));
 }
 

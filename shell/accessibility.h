@@ -7,6 +7,11 @@
 #include <QWidget>
 #include <functional>
 
+// Makes the roles below known to Qt, and presents every plain frame inside a window (an
+// answer panel, a report card) as a panel of its screen rather than as a window of its own.
+// The screens call it as they are made, once a QApplication exists.
+void InstallAccessibleRoles();
+
 // Gives `widget` the accessible role `role`; call it in the widget's constructor, before
 // anything asks for the widget's accessible interface.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);

@@ -1,6 +1,7 @@
 #include "shell/again_panel.h"
 
 #include "shell/accessibility.h"
+#include "shell/game_screen.h"
 #include "shell/ui.h"
 
 AgainPanel::AgainPanel(QWidget* parent, double left, double top) : QFrame(parent) {
@@ -25,13 +26,21 @@ AgainPanel::AgainPanel(QWidget* parent, double left, double top) : QFrame(parent
   m_no = MakeButton(this, "ComNo", "No", Teal, 1035, 630, 825, 555, 12);
   connect(m_yes, &QPushButton::clicked, this, [this] {
     hide();
+    EndLeftovers();
     if (onYes) onYes();
   });
   connect(m_no, &QPushButton::clicked, this, [this] {
     hide();
+    EndLeftovers();
     if (onNo) onNo();
   });
   hide();
+}
+
+void AgainPanel::EndLeftovers() {
+  // Whatever the game that ended still had to do (an end wave replayed from its bubble, the
+  // champion's line) must not reach the new game or the idle screen.
+  if (auto* screen = qobject_cast<GameScreen*>(window())) screen->CancelLeftovers();
 }
 
 void AgainPanel::ask() {

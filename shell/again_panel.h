@@ -1,6 +1,7 @@
 #pragma once
 // The "Same again?" panel every game ends with: a raised grey panel with "Yes" (a new game
-// in the same mode) and "No" (the screen's "Stop"). It opens with the focus on "Yes".
+// in the same mode) and "No" (the screen's "Stop"). It opens with the focus on "Yes". Either
+// answer first cancels every step the ended game still had pending on its screen.
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,8 @@ class AgainPanel : public QFrame {
   QPushButton* noButton() const { return m_no; }
 
  private:
+  void EndLeftovers();
+
   QLabel* m_question;
   QPushButton* m_yes;
   QPushButton* m_no;

@@ -1,6 +1,12 @@
 #include "shell/answer_box.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QValidator>
 
 #include "shell/services.h"
@@ -36,6 +42,9 @@ bool Printable(const QString& typed) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
   return true;
 }
+
+// More than any box holds; what a paste brings beyond it is never looked at.
+constexpr int MaxPasted = 32767;
 
 }  // namespace
 
@@ -73,6 +82,65 @@ void AnswerBox::ready() {
   setFocus();
 }
 
+void AnswerBox::selectToRetype() {
+  setEnabled(true);
+  setFocus();
+  selectAll();
+}
+
+QChar AnswerBox::capitalised(QChar c, std::optional<QChar> before) const {
+  if (!(c.unicode() < 128 && c.isLetter())) return c;
+  if (!m_keepCapitals) c = c.toLower();
+  const bool wordStart = m_rule != CapitalRule::None &&
+                         (!before || (m_rule == CapitalRule::EachWord && *before == ' '));
+  return wordStart && c.isLower() ? c.toUpper() : c;
+}
+
+QString AnswerBox::asTyped(const QString& text, int at, bool* refused) const {
+  // Filtered first and cut to the box's room afterwards (by the insert), as keys typed one by
+  // one would be: a refused character takes no room.
+  const QString clean = CleanTyped(text, MaxPasted);
+  QString out;
+  bool dropped = false;
+  for (qsizetype i = 0; i < clean.size(); ++i) {
+    const QChar c = clean[i];
+    const int landsAt = at + static_cast<int>(out.size());
+    if (keyFilter) {
+      // A character outside the basic plane comes as two halves, and no filter takes it.
+      if (c.isSurrogate()) {
+        dropped = true;
+        if (c.isHighSurrogate() && i + 1 < clean.size()) ++i;
+        continue;
+      }
+      const std::optional<QChar> kept = keyFilter(c, landsAt == 0);
+      if (kept)
+        out += *kept;
+      else
+        dropped = true;
+      continue;
+    }
+    std::optional<QChar> before;
+    if (!out.isEmpty())
+      before = out.back();
+    else if (at > 0 && at <= this->text().size())
+      before = this->text().at(at - 1);
+    out += capitalised(c, before);
+  }
+  if (refused) *refused = dropped;
+  return out;
+}
+
+void AnswerBox::insertAsTyped(const QString& text) {
+  if (isReadOnly() || text.isEmpty()) return;
+  const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+  bool refused = false;
+  const QString typed = asTyped(text, at, &refused);
+  if (!typed.isEmpty()) insert(typed);
+  if (refused) Beep();
+}
+
+void AnswerBox::paste() { insertAsTyped(QApplication::clipboard()->text(QClipboard::Clipboard)); }
+
 void AnswerBox::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     e->accept();
@@ -80,6 +148,11 @@ void AnswerBox::keyPressEvent(QKeyEvent* e) {
       Beep();
     else if (onEnter)
       onEnter();
+    return;
+  }
+  if (e->matches(QKeySequence::Paste)) {
+    e->accept();
+    paste();
     return;
   }
   const QString typed = e->text();
@@ -99,17 +172,66 @@ void AnswerBox::keyPressEvent(QKeyEvent* e) {
   if (plain && typed.size() == 1 && !isReadOnly()) {
     QChar c = typed[0];
     if (c.unicode() < 128 && c.isLetter()) {
-      if (!m_keepCapitals) c = c.toLower();
       // Where the letter lands: typing over a selection replaces it from its start.
       const int at = hasSelectedText() ? selectionStart() : cursorPosition();
-      const bool wordStart =
-          m_rule != CapitalRule::None &&
-          (at == 0 || (m_rule == CapitalRule::EachWord && text().at(at - 1) == ' '));
-      if (wordStart && c.isLower()) c = c.toUpper();
-      insert(QString(c));
+      insert(QString(capitalised(c, at == 0 ? std::nullopt : std::optional<QChar>(text().at(at - 1)))));
       e->accept();
       return;
     }
   }
   QLineEdit::keyPressEvent(e);
+}
+
+void AnswerBox::mouseReleaseEvent(QMouseEvent* e) {
+  // The middle button pastes the primary selection on X11.
+  if (e->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() &&
+      !isReadOnly()) {
+    e->accept();
+    deselect();
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    insertAsTyped(QApplication::clipboard()->text(QClipboard::Selection));
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(e);
+}
+
+void AnswerBox::contextMenuEvent(QContextMenuEvent* e) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu's "Paste" pastes as typed too.
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() != QLatin1String("edit-paste")) continue;
+    action->disconnect();
+    connect(action, &QAction::triggered, this, [this] { paste(); });
+  }
+  menu->popup(e->globalPos());
+}
+
+void AnswerBox::dropEvent(QDropEvent* e) {
+  // Text moved within the box has been typed already.
+  if (e->source() == this) {
+    QLineEdit::dropEvent(e);
+    return;
+  }
+  if (isReadOnly() || !e->mimeData()->hasText()) {
+    e->ignore();
+    return;
+  }
+  e->setDropAction(Qt::CopyAction);
+  e->accept();
+  deselect();
+  setCursorPosition(cursorPositionAt(e->position().toPoint()));
+  insertAsTyped(e->mimeData()->text());
+  setFocus();
+}
+
+void AnswerBox::inputMethodEvent(QInputMethodEvent* e) {
+  // A word an input method commits is typed text; what it is still composing is only shown.
+  if (e->commitString().isEmpty() || !e->preeditString().isEmpty() ||
+      e->replacementLength() != 0) {
+    QLineEdit::inputMethodEvent(e);
+    return;
+  }
+  e->accept();
+  insertAsTyped(e->commitString());
 }

@@ -3,9 +3,12 @@
 // the box keeps the learner's case; a small letter becomes a capital at the start of the text
 // (except in a box that finishes a sentence begun beside it), and, in a name box, after a
 // space (so "anna smith" reads "Anna Smith"). "At the start" is where the typed letter lands:
-// before the caret, or before the selection it replaces. Pasted text loses its line breaks
-// (one space each) and control characters, and the length limit holds. Enter is never typed:
-// it goes to `onEnter`, or beeps when the box is empty and the box asks for that.
+// before the caret, or before the selection it replaces. Text that arrives in one piece
+// (pasted, dropped, the middle button's selection, an input method's word) loses its line
+// breaks (one space each) and control characters and then goes through the same rules as
+// typed keys, character by character: a pasted "friday" reads as a typed one would. The
+// length limit holds. Enter is never typed: it goes to `onEnter`, or beeps when the box is
+// empty and the box asks for that.
 #include <QLineEdit>
 #include <QString>
 #include <functional>
@@ -37,11 +40,31 @@ class AnswerBox : public QLineEdit {
 
   // Empties, enables, shows and focuses the box.
   void ready();
+  // Gives the box the focus with its text selected, so that what the learner types next
+  // replaces an answer the game did not take.
+  void selectToRetype();
+  // Pastes the clipboard as typed text (see above); hides QLineEdit::paste, which would take
+  // it as it is.
+  void paste();
+  // `text` as this box takes it at position `at` when it arrives in one piece: cleaned, then
+  // each character through the key filter or the capital rule; `refused` tells whether a
+  // character was dropped.
+  QString asTyped(const QString& text, int at, bool* refused = nullptr) const;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 
  private:
+  // The letter the capital rule makes of `c` typed after `before` (nothing before: the start).
+  QChar capitalised(QChar c, std::optional<QChar> before) const;
+  // Inserts `text` as typed over the selection or at the caret; beeps once if a character
+  // was refused.
+  void insertAsTyped(const QString& text);
+
   CapitalRule m_rule;
   bool m_keepCapitals = false;
   bool m_beepOnEmptyEnter = true;

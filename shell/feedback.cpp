@@ -13,6 +13,6 @@ void PlayWaves(Steps& steps, std::vector<Wave> waves, int pauseMs, std::function
 
 void Say(Steps& steps, SpeechBubble& bubble, const QString& text, std::vector<Wave> waves,
          int pauseMs, std::function<void()> then) {
-  bubble.say(text);
+  bubble.say(text, waves);
   PlayWaves(steps, std::move(waves), pauseMs, std::move(then));
 }

@@ -3,17 +3,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QWindow>
 
+#include "shell/accessibility.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/menu.h"
 #include "shell/services.h"
 #include "shell/settings.h"
+#include "shell/speech_bubble.h"
 #include "shell/ui.h"
 #include "shell/window_frame.h"
 
 GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
+  InstallAccessibleRoles();
   setObjectName(m_info.formName);
   const QString title = QString("Brightwick - ") + m_info.caption;
   setWindowTitle(title);
@@ -25,10 +29,12 @@ GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
   Background = new QWidget(this);
   Background->setObjectName("Background");
   // It holds the focus between a game's controls (see StartClicked): a screen reader names it.
+  // A click never gives it the focus, so clicking a bubble or a picture leaves the keyboard
+  // with the control that has it (the answer box, say).
   Background->setAccessibleName(m_info.caption);
   Background->resize(Px(m_info.backgroundWidth), Px(m_info.backgroundHeight));
   PaintBackground(Background, m_info.colour);
-  Background->setFocusPolicy(Qt::ClickFocus);
+  Background->setFocusPolicy(Qt::NoFocus);
 
   const double w = m_info.backgroundWidth, h = m_info.backgroundHeight;
   const double bottom = h - 555 - 120, startTop = bottom - 555 - 120;
@@ -49,6 +55,15 @@ GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
 
   Timer1.onTick([this] { SetUpTick(); });
   CentreBackground();
+
+  // When the control with the focus is switched off or hidden (an answer box after Enter, a
+  // panel closing), Qt hands the focus to the next control in the chain, and that may be
+  // "Stop", where one more Enter would end the game. The game keeps the focus on its
+  // background instead until it gives it to a control of its own.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (now != Command2 || !old || old == Command2 || old->window() != this) return;
+    if (!old->isEnabled() || !old->isVisible()) Background->setFocus();
+  });
 }
 
 void GameScreen::SetUpTick() {
@@ -85,8 +100,33 @@ void GameScreen::ShowIdleButtons(bool all) {
   Command1->setFocus();
 }
 
-void GameScreen::StopGame() {
+void GameScreen::CancelLeftovers() {
   Pending.cancel();
+  for (SpeechBubble* bubble : findChildren<SpeechBubble*>()) bubble->stopReplay();
+}
+
+void GameScreen::ShowPlayingButtons() {
+  HideIdleButtons();
+  Command2->show();
+  RaiseFrameButtons();
+}
+
+void GameScreen::HideIdleButtons() {
+  QWidget* focus = focusWidget();
+  const bool focusLeaves = focus == Command1 || focus == Command5 || focus == Command7 ||
+                           focus == Command8;
+  // The background takes the focus before the buttons hide, so that Qt does not pass it on
+  // to the next button in the chain, which may be "Stop".
+  if (focusLeaves) Background->setFocus();
+  for (QPushButton* b : {Command1, Command5, Command7, Command8}) b->hide();
+}
+
+void GameScreen::RaiseFrameButtons() {
+  for (QPushButton* b : {Command1, Command2, Command5, Command7, Command8}) b->raise();
+}
+
+void GameScreen::StopGame() {
+  CancelLeftovers();
   Command2->hide();
   Command1->show();
   Command5->show();
@@ -143,6 +183,12 @@ void GameScreen::CentreBackground() {
   const QSize outer = OuterSize(this);
   Background->move((outer.width() - Background->width()) / 2,
                    (outer.height() - Background->height()) / 2);
+}
+
+void GameScreen::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // The game's artwork was made after the buttons; they stay on top of it.
+  RaiseFrameButtons();
 }
 
 void GameScreen::resizeEvent(QResizeEvent*) { CentreBackground(); }

@@ -30,6 +30,18 @@ class GameScreen : public QWidget {
   QPushButton* Command7;  // Notes
   QPushButton* Command8;  // Menu
 
+  // The frame's buttons by what they do.
+  QPushButton* startButton() const { return Command1; }
+  QPushButton* stopButton() const { return Command2; }
+  QPushButton* optionsButton() const { return Command5; }
+  QPushButton* notesButton() const { return Command7; }
+  QPushButton* menuButton() const { return Command8; }
+
+  // Cancels everything a game has still to do: its timed steps and tracked timers, and any
+  // bubble's replay. "Stop" runs it, and so do "Yes" and "No" of "Same again?", so nothing
+  // of a game that has ended reaches the next one.
+  void CancelLeftovers();
+
   // The buttons' actions, callable by tests and by the games themselves.
   void StartClicked();
   void StopClicked() { StopGame(); }
@@ -59,8 +71,17 @@ class GameScreen : public QWidget {
 
   // Shows the idle buttons of the set-up and gives "Start" the focus.
   void ShowIdleButtons(bool all);
+  // The buttons while a game is played: "Stop" alone. The focus is left with the game (on the
+  // background if it stood on a button that has gone), never handed on to "Stop".
+  void ShowPlayingButtons();
+  // Hides "Start", "Options", "Notes" and "Menu" (a mode without "Stop", a game's end), with
+  // the same care for the focus.
+  void HideIdleButtons();
+  // Puts the frame's buttons above the game's artwork.
+  void RaiseFrameButtons();
   void GoBackToMenu();
 
+  void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void hideEvent(QHideEvent* e) override;

@@ -1,6 +1,7 @@
 // The shared game kit: the answer box, the speech bubble, the feedback step and "Same again?".
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,11 +78,64 @@ TEST_F(KitTest, PastedTextLosesLineBreaksAndControlsAndKeepsTheLengthLimit) {
       {QString("abc") + QString::fromUtf8("😀"), 4, "abc"},  // no half of a pair at the end
   };
   for (const Case& c : cases) {
-    AnswerBox box(window.get(), "Text1", CapitalRule::EachWord, c.maxLength);
+    // A box that keeps letters as typed, so that only the cleaning shows.
+    AnswerBox box(window.get(), "Text1", CapitalRule::None, c.maxLength);
+    box.setKeepsCapitals(true);
     QApplication::clipboard()->setText(c.pasted);
     box.paste();
     EXPECT_EQ(box.text(), c.kept) << c.pasted.toStdString();
   }
+}
+
+TEST_F(KitTest, TextThatArrivesInOnePieceIsTakenAsTheSameKeysTyped) {
+  // A day's box: letters only, a capital at the start.
+  const auto dayFilter = [](QChar c, bool start) -> std::optional<QChar> {
+    if (!c.isLetter() || c.unicode() > 127) return std::nullopt;
+    return start ? c.toUpper() : c.toLower();
+  };
+  struct Case {
+    const char* what;
+    bool filtered;
+    CapitalRule rule;
+    int maxLength;
+    const char* before;  // the caret at its end
+    const char* arrives;
+    const char* after;
+    int beeps;
+  };
+  const auto First = CapitalRule::FirstLetter, Each = CapitalRule::EachWord;
+  const Case cases[] = {
+      {"a day pasted small reads as typed", true, First, 9, "", "friday", "Friday", 0},
+      {"refused characters go, with one beep", true, First, 9, "", "fri 12day!", "Friday", 1},
+      {"a refused character takes no room", true, First, 5, "", "ab 1cde", "Abcde", 1},
+      {"pasted after text already typed", true, First, 9, "Fri", "DAY", "Friday", 0},
+      {"the capital rule of a command box", false, First, 50, "", "TAKE the First", "Take the first", 0},
+      {"a name box's rule after a space", false, Each, 50, "anna", " smith", "anna Smith", 0},
+      {"line breaks still become spaces", false, First, 50, "", "turn\nleft", "Turn left", 0},
+  };
+  for (const Case& c : cases) {
+    AnswerBox box(window.get(), "Text1", c.rule, c.maxLength);
+    if (c.filtered) box.keyFilter = dayFilter;
+    box.setText(c.before);
+    const int beeps = services.beeper.count;
+    QApplication::clipboard()->setText(QString::fromUtf8(c.arrives));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+    QApplication::sendEvent(&box, &paste);
+    EXPECT_EQ(box.text(), QString::fromUtf8(c.after)) << c.what;
+    EXPECT_EQ(services.beeper.count - beeps, c.beeps) << c.what;
+  }
+}
+
+TEST_F(KitTest, AnAnswerNotTakenWaitsSelectedSoThatTypingReplacesIt) {
+  AnswerBox box(window.get(), "Text1", CapitalRule::FirstLetter, 20);
+  window->show();
+  typeKeys(&box, "toe");
+  box.setEnabled(false);
+  box.selectToRetype();
+  EXPECT_TRUE(box.isEnabled());
+  EXPECT_EQ(window->focusWidget(), &box);
+  typeKeys(&box, "nose");
+  EXPECT_EQ(box.text(), "Nose");
 }
 
 TEST_F(KitTest, EnterIsNeverTypedAndBeepsOnAnEmptyBox) {
@@ -168,6 +222,40 @@ TEST_F(KitTest, ABubbleShowsItsTextAndAClickReplaysIt) {
   bubble.clear();
   EXPECT_FALSE(shown(&bubble));
   EXPECT_EQ(bubble.text(), "");
+}
+
+TEST_F(KitTest, ABubbleClickedReplaysTheWavesOfWhatItSaysAndNothingElse) {
+  SpeechBubble bubble(window.get(), "Bubble1", BubbleTail::None);
+  bubble.resize(292, 92);
+  Steps steps;
+  int wentOn = 0;
+  Say(steps, bubble, "Well done!", {{WaveDelayMs, "e1106.wav"}, {1000, "e1104.wav"}}, 2000,
+      [&] { ++wentOn; });
+  advance(5000);
+  ASSERT_EQ(wentOn, 1);
+  services.sound.played.clear();
+  const long long clicked = services.clock.elapsed();
+  click(&bubble);
+  click(&bubble);  // a second click starts the replay again instead of doubling it
+  advance(5000);
+  EXPECT_EQ(services.sound.played, (std::vector<PlayedSound>{{"e1106.wav", clicked + 20},
+                                                             {"e1104.wav", clicked + 1020}}));
+  EXPECT_EQ(wentOn, 1) << "a replay never runs what came after the words";
+  // A new text forgets the old waves; a replay cut short by a new text plays no more.
+  services.sound.played.clear();
+  click(&bubble);
+  bubble.say("Try again.", {{WaveDelayMs, "eg001.wav"}});
+  advance(3000);
+  EXPECT_TRUE(services.sound.played.empty());
+  click(&bubble);
+  advance(100);
+  EXPECT_EQ(services.sound.played.size(), 1u);
+  EXPECT_EQ(services.sound.played.back().name, "eg001.wav");
+  bubble.clear();
+  services.sound.played.clear();
+  click(&bubble);
+  advance(3000);
+  EXPECT_TRUE(services.sound.played.empty()) << "a cleared bubble has nothing to replay";
 }
 
 TEST_F(KitTest, TheFeedbackStepShowsAtOncePlaysItsWavesAndGoesOnAfterThePause) {

@@ -36,7 +36,9 @@ void SpeechBubble::setText(const QString& text) {
   update();
 }
 
-void SpeechBubble::say(const QString& text) {
+void SpeechBubble::say(const QString& text, std::vector<Wave> waves) {
+  m_replay.cancel();
+  m_waves = std::move(waves);
   // The same words said again (a question repeated after a move) are read out again too.
   const bool repeated = isVisible() && text == m_text;
   setText(text);
@@ -46,8 +48,15 @@ void SpeechBubble::say(const QString& text) {
 }
 
 void SpeechBubble::clear() {
+  m_replay.cancel();
+  m_waves.clear();
   hide();
   setText({});
+}
+
+void SpeechBubble::replay() {
+  m_replay.cancel();
+  if (!m_waves.empty()) PlayWaves(m_replay, m_waves);
 }
 
 void SpeechBubble::setTail(BubbleTail tail) {
@@ -103,5 +112,9 @@ void SpeechBubble::paintEvent(QPaintEvent*) {
 }
 
 void SpeechBubble::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && m_clicked) m_clicked();
+  if (e->button() != Qt::LeftButton) return;
+  if (m_clicked)
+    m_clicked();
+  else
+    replay();
 }

@@ -125,6 +125,7 @@ class MonkeyTest : public ScreenTest {
         {Qt::Key_Home, ""},     {Qt::Key_End, ""},        {Qt::Key_Delete, ""}};
     if (pick(2) == 0) {
       const auto& k = keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
+      if (k.first == Qt::Key_Tab) tabbed = true;
       key(target, k.first, k.second);
     } else {
       const QString& text = Texts[pick(static_cast<int>(Texts.size()))];
@@ -134,6 +135,8 @@ class MonkeyTest : public ScreenTest {
 
   // One random event on the window in front.
   void act() {
+    tabbed = false;
+    focusBefore = QApplication::focusWidget();
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QWidget* window = front();
     if (!window) return;
@@ -160,7 +163,9 @@ class MonkeyTest : public ScreenTest {
       if (auto* box = qobject_cast<QLineEdit*>(target)) {
         QApplication::clipboard()->setText(
             Texts[pick(static_cast<int>(Texts.size()))].repeated(1 + pick(4)));
-        box->paste();
+        // Ctrl+V, as a learner pastes.
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+        QApplication::sendEvent(box, &paste);
       }
     } else if (kind < 78) {
       if (IsMainWindow(window)) {
@@ -183,6 +188,14 @@ class MonkeyTest : public ScreenTest {
   }
 
   void checkInvariants(long long step) {
+    // The keyboard focus lands on "Stop" only when the learner puts it there: one stray
+    // Enter or Space there would end the game.
+    QWidget* focus = QApplication::focusWidget();
+    for (int g = 1; g <= GameCount; ++g) {
+      if (ScreenLoaded(g) && focus == Screen(g).Command2 && focus != focusBefore) {
+        ASSERT_TRUE(tabbed) << "step " << step << ": the focus fell on Stop in game " << g;
+      }
+    }
     int mains = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && IsMainWindow(w)) ++mains;
@@ -237,6 +250,10 @@ class MonkeyTest : public ScreenTest {
     }
     advance(100);
   }
+
+  // The last event, for the focus rule: a Tab may take the focus to "Stop".
+  bool tabbed = false;
+  QWidget* focusBefore = nullptr;
 
   const long long seed = EnvNumber("BW_MONKEY_SEED", 20261213);
   const long long steps = EnvNumber("BW_MONKEY_STEPS", 600);

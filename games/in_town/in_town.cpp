@@ -63,11 +63,6 @@ InTown::InTown() : GameScreen(1) {
   BuildPlan();
   BuildBubbles();
   BuildControls();
-  // The frame's buttons stay on top of the artwork.
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   for (Timer* t : {&m_clockTimer, &m_northSouthWalk, &m_eastWestStep, &m_eastWestPause})
     Pending.track(*t);
@@ -129,16 +124,8 @@ void InTown::BuildBubbles() {
   // The man's bubble points up at the plan; the verdict is nobody's voice on the plan.
   m_manBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::UpLeft);
   PlaceTwips(m_manBubble, 120, 6360, 4380, 1380);
-  m_manBubble->onClicked([this] {
-    m_speech.cancel();
-    ReplayMan();
-  });
   m_verdictBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::None);
   PlaceTwips(m_verdictBubble, 6780, 5865, 4500, 1185);
-  m_verdictBubble->onClicked([this] {
-    m_speech.cancel();
-    m_speech.after(VerdictWaveDelay, [this] { SayVerdict(); });
-  });
 }
 
 void InTown::BuildControls() {
@@ -234,11 +221,7 @@ void InTown::StartTownGame(Mode mode) {
       m_clockTimer.setEnabled(true);
     }
   }
-  Command8->hide();
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command2->show();
+  ShowPlayingButtons();
 }
 
 void InTown::StopGame() {
@@ -250,7 +233,6 @@ void InTown::StopGame() {
   m_clockFrame->hide();
   m_manBubble->clear();
   m_verdictBubble->clear();
-  m_manSays = ManSays::Nothing;
   m_askingName = false;
   m_man.QueuedMoves = 0;
   GameScreen::StopGame();  // cancels every pending step and stops the walk and the clock
@@ -260,39 +242,22 @@ void InTown::StopGame() {
 
 void InTown::AskTheWay() {
   ShowQuestionAgain();
-  PlayWaves(m_speech, {{WaveDelayMs, "e1103.wav"},
-                       {QuestionPause, town::QuestionSound(m_game.destination())}});
+  PlayWaves(m_speech, m_manBubble->waves());
 }
 
 void InTown::ShowQuestionAgain() {
-  m_manBubble->say(Q(town::QuestionText(m_game.destination())));
-  m_manSays = ManSays::Question;
+  m_manBubble->say(Q(town::QuestionText(m_game.destination())),
+                   {{WaveDelayMs, "e1103.wav"},
+                    {QuestionPause, town::QuestionSound(m_game.destination())}});
 }
 
 void InTown::SayPlace() {
   const int here = m_man.CurrentJunction;
-  m_manSays = ManSays::Place;
   if (m_game.mode() == Mode::Walk)
     Say(m_speech, *m_manBubble, Q(town::WalkPlaceText(here)), {{WaveDelayMs, town::WalkPlaceSound(here)}});
   else
     Say(m_speech, *m_manBubble, Q(town::ArrivalText(here)),
         {{WaveDelayMs, town::ArrivalSound(here)}, {ThankYouPause, "e1104.wav"}});
-}
-
-void InTown::ReplayMan() {
-  switch (m_manSays) {
-    case ManSays::Question:
-      AskTheWay();
-      break;
-    case ManSays::Place:
-      SayPlace();
-      break;
-    case ManSays::Verdict:
-      m_speech.after(VerdictWaveDelay, [this] { SayVerdict(); });
-      break;
-    case ManSays::Nothing:
-      break;
-  }
 }
 
 // --- The destination, the verdict and the best time -------------------------------------
@@ -312,11 +277,9 @@ void InTown::ArriveAtDestination() {
 
 void InTown::ShowVerdict() {
   const town::Verdict& verdict = m_game.verdict();
-  if (m_game.mode() == Mode::Harder) {
-    m_manBubble->say(Q(verdict.manLine));
-    m_manSays = ManSays::Verdict;
-  }
-  m_verdictBubble->say(Q(verdict.verdictLine));
+  const std::vector<Wave> waves = {{VerdictWaveDelay, verdict.sound}};
+  if (m_game.mode() == Mode::Harder) m_manBubble->say(Q(verdict.manLine), waves);
+  m_verdictBubble->say(Q(verdict.verdictLine), waves);
   m_speech.after(VerdictWaveDelay, [this] { SayVerdict(); });
 }
 
@@ -333,7 +296,7 @@ void InTown::SayVerdict() {
     return;
   }
   m_ending.after(AgainDelay, [this] {
-    Command2->hide();
+    stopButton()->hide();
     m_again->ask();
   });
 }
@@ -345,8 +308,7 @@ void InTown::NameEntered() {
   m_speech.cancel();
   m_verdictBubble->clear();
   m_manBubble->hide();
-  m_manSays = ManSays::Nothing;
-  Command2->hide();
+  stopButton()->hide();
   m_clockFrame->hide();
   m_commandBox->hide();
   m_again->ask();
@@ -501,6 +463,8 @@ void InTown::ReadyCommandBox(bool empty) {
   m_commandBox->setEnabled(true);
   m_commandBox->show();
   m_commandBox->setFocus();
+  // A command not understood stays, selected, so that typing replaces it.
+  if (!empty) m_commandBox->selectToRetype();
 }
 
 void InTown::CommandEntered() {

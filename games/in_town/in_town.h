@@ -36,7 +36,6 @@ class InTown : public GameScreen {
 
  private:
   // What the man's bubble says, so that a click on it replays the right waves.
-  enum class ManSays { Nothing, Question, Place, Verdict };
 
   void BuildPlan();
   void BuildBubbles();
@@ -50,7 +49,6 @@ class InTown : public GameScreen {
   void ShowVerdict();
   void SayVerdict();
   void NameEntered();
-  void ReplayMan();
 
   void PlaceMan(int junction, int facing);
   void UpdatePossibleMoves();
@@ -80,7 +78,6 @@ class InTown : public GameScreen {
   town::Walk m_walk;     // the man's place on the plan and the step counter of a walk
   town::GameClock m_clock;
   int m_elapsed = 0;
-  ManSays m_manSays = ManSays::Nothing;
   bool m_askingName = false;
 
   std::array<QLabel*, 10> m_manPictures{};

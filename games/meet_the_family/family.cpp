@@ -58,11 +58,6 @@ Family::Family() : GameScreen(6) {
   BuildTable();
   BuildWordList();
   BuildControls();
-  // The frame's buttons stay on top of everything else.
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 }
 
 void Family::BuildAlbum() {
@@ -137,7 +132,6 @@ void Family::BuildWordList() {
 void Family::BuildControls() {
   m_bubble = new SpeechBubble(Background, "Bubble1", BubbleTail::DownLeft);
   PlaceTwips(m_bubble, family_art::BubbleRect);
-  m_bubble->onClicked([this] { ReplayPeter(); });
 
   m_questionBox = new AnswerBox(Background, "Text1", CapitalRule::FirstLetter, QuestionLength);
   m_questionBox->setAccessibleName("Your question");
@@ -180,12 +174,7 @@ void Family::BuildControls() {
   m_turnButtons->hide();
 
   m_again = new AgainPanel(Background, family_art::AgainLeft, family_art::AgainTop);
-  m_again->onYes = [this] {
-    m_again->hide();
-    Command2->hide();
-    m_ending.cancel();
-    NewGame(m_game.mode());
-  };
+  m_again->onYes = [this] { NewGame(m_game.mode()); };
   m_again->onNo = [this] { StopGame(); };
 }
 
@@ -208,20 +197,12 @@ void Family::StopGame() {
   m_wordList->hide();
   m_again->hide();
   m_bubble->clear();
-  m_peterSays = PeterSays::Nothing;
   m_questionBox->clear();
   m_questionBox->hide();
   m_turnButtons->hide();
   m_albumPage->hide();
   m_cover->show();
   GameScreen::StopGame();  // cancels every step still to come
-}
-
-void Family::HideGameButtons() {
-  Command8->hide();
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
 }
 
 void Family::mousePressEvent(QMouseEvent* e) {
@@ -238,8 +219,7 @@ void Family::FocusQuestionBox() {
 // --- A game -------------------------------------------------------------------------------
 
 void Family::NewGame(Mode mode) {
-  HideGameButtons();
-  Command2->show();
+  ShowPlayingButtons();
   HidePhotos();
   Randomize();
   m_game.Begin(mode, [] { return Rnd(); });
@@ -251,7 +231,7 @@ void Family::NewGame(Mode mode) {
   m_wordList->setVisible(mode == Mode::Easy);
   m_turnButtons->hide();
   PlaySound(family::GreetingSound);
-  SayInBubble(family::GreetingText, PeterSays::Greeting);
+  m_bubble->say(family::GreetingText, {{family::WaveDelayMs, family::GreetingSound}});
   m_questionBox->ready();
 }
 
@@ -301,7 +281,7 @@ void Family::Answered(const Reply& reply) {
   m_scores[row]->setText(QString::number(reply.result));
   m_scores[row]->setAccessibleName(QString("%1 correct").arg(reply.result));
   if (reply.kind != Reply::Kind::Answered) return;
-  SayInBubble(Q(reply.text), PeterSays::Answer);
+  m_bubble->say(Q(reply.text), {{family::WaveDelayMs, m_game.answerSound()}});
   SayAnswer();
 }
 
@@ -334,7 +314,7 @@ void Family::RevealPeople() {
 }
 
 void Family::ShowVerdict() {
-  SayInBubble(Q(m_game.TheEnd().text), PeterSays::Verdict);
+  m_bubble->say(Q(m_game.TheEnd().text), {{family::WaveDelayMs, m_game.TheEnd().sound}});
   SayVerdict();
 }
 
@@ -344,26 +324,10 @@ void Family::SayVerdict() {
       {family::WaveDelayMs, [sound = m_game.TheEnd().sound] { PlaySound(sound); }},
       {family::AgainDelayMs,
        [this] {
-         Command2->hide();
+         stopButton()->hide();
          m_again->ask();
        }},
   });
-}
-
-void Family::ReplayPeter() {
-  switch (m_peterSays) {
-    case PeterSays::Greeting:
-      PlaySound(family::GreetingSound);
-      return;
-    case PeterSays::Answer:
-      SayAnswer();
-      return;
-    case PeterSays::Verdict:
-      SayVerdict();
-      return;
-    case PeterSays::Nothing:
-      return;
-  }
 }
 
 // --- The easy game's word list --------------------------------------------------------------
@@ -383,8 +347,8 @@ void Family::WordChosen(int index) {
 // --- "See the photos" -------------------------------------------------------------------------
 
 void Family::OpenAlbum() {
-  HideGameButtons();
-  Command2->hide();
+  HideIdleButtons();
+  stopButton()->hide();
   ShowQuestionMarks(false);
   m_cover->hide();
   m_albumPage->show();
@@ -453,7 +417,3 @@ void Family::ClearTable() {
   }
 }
 
-void Family::SayInBubble(const QString& text, PeterSays says) {
-  m_bubble->say(text);
-  m_peterSays = says;
-}

@@ -35,7 +35,6 @@ class Family : public GameScreen {
 
  private:
   // What Peter's bubble says, so that a click on it replays the right wave.
-  enum class PeterSays { Nothing, Greeting, Answer, Verdict };
 
   void BuildAlbum();
   void BuildTable();
@@ -43,7 +42,6 @@ class Family : public GameScreen {
   void BuildControls();
 
   void NewGame(family::Mode mode);
-  void HideGameButtons();
   void QuestionEntered();
   void Refused(const family::Reply& reply);
   void Answered(const family::Reply& reply);
@@ -52,7 +50,6 @@ class Family : public GameScreen {
   void RevealPeople();
   void ShowVerdict();
   void SayVerdict();
-  void ReplayPeter();
   void WordChosen(int index);
 
   void OpenAlbum();
@@ -63,12 +60,10 @@ class Family : public GameScreen {
   void HidePhotos();
   void ShowQuestionMarks(bool shown);
   void ClearTable();
-  void SayInBubble(const QString& text, PeterSays says);
   void FocusQuestionBox();
 
   family::FamilyGame m_game;
   family::AlbumView m_album;
-  PeterSays m_peterSays = PeterSays::Nothing;
 
   QWidget* m_albumPage = nullptr;
   QWidget* m_cover = nullptr;

@@ -506,17 +506,20 @@ TEST_F(FamilyTest, ClickingPetersBubbleSaysItAgain) {
   start(f, 1, 6, 9);
   Mark from = mark();
   click(ui.Bubble1);
-  EXPECT_EQ(soundsSince(from), (Sounds{{"e7201.wav", 0}}));
+  advance(20);
+  EXPECT_EQ(soundsSince(from), (Sounds{{"e7201.wav", 20}}));
 
   askAndWait("Are they your uncle and your sister?");
   from = mark();
+  type("Are they");
   click(ui.Bubble1);
   advance(20);
   EXPECT_EQ(soundsSince(from), (Sounds{{"e7206.wav", 20}}));
-  type("Are they");  // the box emptied again with the replay's answer
+  type(" your");  // a replay only speaks: the question being typed stays, and the keys too
   advance(2000);
-  EXPECT_TRUE(ui.Text1->text().isEmpty());
+  EXPECT_EQ(ui.Text1->text(), "Are they your");
   EXPECT_TRUE(ui.Text1->isEnabled());
+  ui.Text1->clear();
 
   ask("Are they your cousin and your uncle?");
   advance(1000 + 20 + 1200 + 1200 + 20 + 600);

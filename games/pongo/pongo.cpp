@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/message_box.h"
@@ -160,11 +161,6 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, double
   palette.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(palette);
   return label;
-}
-
-void Announce(QWidget* w) {
-  QAccessibleEvent changed(w, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace
@@ -513,6 +509,8 @@ void Pongo::AnswerEntered() {
       m_counterTimer.setEnabled(true);
       if (m_mode == Mode::Easy) m_wordList->show();
       ReadyAnswerBox();
+      // The word not understood is selected: what the learner types next replaces it.
+      m_answerBox->selectToRetype();
     });
     return;
   }
@@ -585,6 +583,7 @@ void Pongo::EndGame(const pongo::Ending& ending) {
   m_cardFirst->setText(Q(ending.firstLine));
   m_cardSecond->setText(Q(ending.secondLine));
   m_cardList->clear();
+  m_cardList->setAccessibleName({});
   m_card->setAccessibleName(QString("Report card: %1 %2").arg(m_cardFirst->text(), m_cardSecond->text()).trimmed());
   m_card->show();
   m_card->raise();
@@ -612,9 +611,10 @@ void Pongo::ReportNext() {
     return;
   }
   const int part = m_ending.wrongParts[m_reported++];
-  QString lines = m_cardList->text();
-  if (!lines.isEmpty()) lines += '\n';
-  lines += Q(pongo::ReportLine(part));
+  QStringList reported;
+  for (std::size_t i = 0; i < m_reported; ++i)
+    reported << Q(pongo::ReportLine(m_ending.wrongParts[i]));
+  const QString lines = reported.join('\n');
   m_cardList->setText(lines);
   m_cardList->setAccessibleName(QString(lines).replace('\n', ' '));
   Announce(m_cardList);
