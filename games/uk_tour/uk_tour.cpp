@@ -1,6 +1,7 @@
 #include "games/uk_tour/uk_tour.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <algorithm>
 #include <QPainter>
@@ -284,8 +285,10 @@ void UkTour::OptionsClosed() {
 void UkTour::ApplyPlayerColours() {
   const Settings& s = settings();
   const qreal ratio = devicePixelRatioF();
-  QPixmap tokens(Q(s.PictureDir + "TwoTokens" + std::to_string(s.Player1Colour) + ".ico"));
-  m_twoTokens->setPixmap(tokens);
+  // The file of player 1's colour holds a picture for each colour of player 2's.
+  QImageReader tokens(Q(s.PictureDir + "TwoTokens" + std::to_string(s.Player1Colour) + ".ico"));
+  m_twoTokens->setPixmap(tokens.jumpToImage(s.Player2Colour) ? QPixmap::fromImage(tokens.read())
+                                                               : QPixmap());
   const std::array<int, 2> colours = {s.Player1Colour, s.Player2Colour};
   for (std::size_t n = 0; n < 2; ++n) {
     const QColor colour = VbColour(PlayerColour(colours[n]));

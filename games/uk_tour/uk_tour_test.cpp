@@ -11,6 +11,7 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/options2.h"
+#include "shell/settings.h"
 #include "shell/speech_bubble.h"
 #include "shell/testing/screen_test.h"
 #include "shell/testing/sound_lists.h"
@@ -476,6 +477,56 @@ TEST_F(UkTourTest, TheBuiltPicturesRollTheDiceAndShowTheTokens) {
   EXPECT_EQ(dice->CurrentFrame(), 1);
   advance(1010);
   EXPECT_FALSE(get<QLabel>("TwoTokens")->pixmap().isNull());
+}
+
+// How many clearly coloured pixels of `picture` are nearest to each of the seven player
+// colours, by hue (the tokens are shaded, so their pixels only keep the hue of the colour;
+// where two tokens meet, a few smoothed pixels take a hue between theirs).
+std::array<int, 7> PixelsByPlayerColour(const QImage& picture) {
+  std::array<int, 7> counts{};
+  const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = QColor::fromRgba(image.pixel(x, y));
+      if (c.alpha() < 200 || c.hsvSaturationF() < 0.5 || c.valueF() < 0.3) continue;
+      std::size_t best = 0;
+      int bestDistance = 360;
+      for (std::size_t row = 0; row < 7; ++row) {
+        const int hue = VbColour(PlayerColours[row]).hsvHue();
+        const int d = std::abs(c.hsvHue() - hue);
+        const int distance = std::min(d, 360 - d);
+        if (distance < bestDistance) bestDistance = distance, best = row;
+      }
+      ++counts[best];
+    }
+  return counts;
+}
+
+TEST_F(UkTourTest, TwoBikesOnOneSquareShowBothPlayersColours) {
+  s.PictureDir = BW_TEST_PICTURE_DIR;
+  open();
+  // Yellow and green, green and red, blue and orange: never red and blue unless chosen.
+  for (const auto& [first, second] : {std::pair{3, 5}, {5, 0}, {1, 6}}) {
+    SCOPED_TRACE(testing::Message() << "colours " << first << " and " << second);
+    s.Player1Colour = first;
+    s.Player2Colour = second;
+    screen->OptionsClicked();
+    advance(20);
+    Form<Options2>().Command1->click();
+    advance(20);
+    start(1);
+    ASSERT_TRUE(shown(get("TwoTokens")));
+    const QPixmap tokens = get<QLabel>("TwoTokens")->pixmap();
+    ASSERT_FALSE(tokens.isNull());
+    const std::array<int, 7> counts = PixelsByPlayerColour(tokens.toImage());
+    for (std::size_t row = 0; row < 7; ++row) {
+      if (static_cast<int>(row) == first || static_cast<int>(row) == second)
+        EXPECT_GT(counts[row], 100) << PlayerColourNames[row] << " is missing";
+      else
+        EXPECT_LT(counts[row], 10) << PlayerColourNames[row] << " is drawn";
+    }
+    screen->Command2->click();
+  }
 }
 
 }  // namespace
