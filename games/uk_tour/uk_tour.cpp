@@ -351,13 +351,38 @@ bool UkTour::eventFilter(QObject* watched, QEvent* event) {
         TownOkClicked();
         return true;
       }
-  // Enter on a town's option is "OK" once a town is chosen.
+  // By keyboard the towns are one group of options: the arrows choose the town before or
+  // after (in the order of the list, round from the last to the first), and Enter answers
+  // with the town that has the focus, as "OK" does.
   if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        std::find(m_townButtons.begin(), m_townButtons.end(), watched) != m_townButtons.end()) {
-      if (m_townOk->isEnabled()) TownOkClicked();
-      return true;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const auto& order = tour::TownsAlphabetical();
+    const auto row = std::find_if(order.begin(), order.end(), [&](int town) {
+      return m_townButtons[static_cast<std::size_t>(town)] == watched;
+    });
+    if (row != order.end() && press->modifiers() == Qt::NoModifier) {
+      auto* option = static_cast<QRadioButton*>(watched);
+      const auto at = static_cast<int>(row - order.begin());
+      switch (press->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          option->setChecked(true);
+          TownOkClicked();
+          return true;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+        case Qt::Key_Right: {
+          const bool back = press->key() == Qt::Key_Up || press->key() == Qt::Key_Left;
+          const int next = (at + (back ? tour::TownCount - 1 : 1)) % tour::TownCount;
+          QRadioButton* chosen = m_townButtons[static_cast<std::size_t>(order[static_cast<std::size_t>(next)])];
+          chosen->setFocus();
+          chosen->setChecked(true);
+          return true;
+        }
+        default:
+          break;
+      }
     }
   }
   // A click on the screen, the background or the map hands the focus back to the box.

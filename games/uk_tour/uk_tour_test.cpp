@@ -317,14 +317,62 @@ TEST_F(UkTourTest, ARightTownGivesAnotherThrow) {
   EXPECT_EQ(screen->race().TownHere(), 3);
   for (int i = 0; i < tour::TownCount; ++i)
     EXPECT_FALSE(get<QRadioButton>(QString("Town(%1)").arg(i))->isChecked()) << "cleared";
-  // By keyboard: Enter on an option does nothing until a town is chosen, then is "OK".
+  // Enter on an option answers with it.
   auto* newcastle = get<QRadioButton>("Town(3)");
-  key(newcastle, Qt::Key_Return, "\r");
-  EXPECT_TRUE(shown(get("TownFrame1")));
-  newcastle->setChecked(true);
+  newcastle->setFocus();
   key(newcastle, Qt::Key_Return, "\r");
   EXPECT_FALSE(shown(get("TownFrame1")));
   EXPECT_EQ(bubble(1)->text(), "Correct!");
+}
+
+TEST_F(UkTourTest, TheEasyTownQuestionIsAnsweredByKeysAlone) {
+  auto press = [this](int code) { key(screen->focusWidget(), code, code == Qt::Key_Return ? "\r" : ""); };
+  auto chosen = [this] {
+    QString names;
+    for (int i = 0; i < tour::TownCount; ++i)
+      if (get<QRadioButton>(QString("Town(%1)").arg(i))->isChecked()) names += tour::TownAt(i).name;
+    return names;
+  };
+  start(1);
+  answerRightAndMove(6);  // Edinburgh
+  ASSERT_TRUE(shown(get("TownFrame1")));
+  EXPECT_EQ(screen->focusWidget(), get("Town(0)")) << "the first of the list, Belfast";
+  EXPECT_EQ(chosen(), "");
+  // The arrows choose, as in any group of options: Birmingham, Cardiff, Edinburgh.
+  for (int i = 0; i < 3; ++i) press(Qt::Key_Down);
+  EXPECT_EQ(chosen(), "Edinburgh");
+  EXPECT_EQ(screen->focusWidget(), get("Town(2)"));
+  EXPECT_TRUE(get<QPushButton>("ComOK")->isEnabled());
+  press(Qt::Key_Left);
+  EXPECT_EQ(chosen(), "Cardiff");
+  press(Qt::Key_Right);
+  EXPECT_EQ(chosen(), "Edinburgh");
+  const int beeps = services.beeper.count;
+  press(Qt::Key_Return);
+  EXPECT_FALSE(shown(get("TownFrame1")));
+  EXPECT_EQ(bubble(1)->text(), "Correct!");
+  EXPECT_EQ(services.beeper.count, beeps);
+
+  // Newcastle from Belfast the other way round: Southampton, Plymouth, Newcastle.
+  advance(1000);
+  throwAndMove(3);
+  ASSERT_TRUE(shown(get("TownFrame1")));
+  press(Qt::Key_Up);
+  EXPECT_EQ(chosen(), "Southampton");
+  press(Qt::Key_Up);
+  press(Qt::Key_Up);
+  EXPECT_EQ(chosen(), "Newcastle");
+  press(Qt::Key_Return);
+  EXPECT_EQ(bubble(1)->text(), "Correct!");
+
+  // Enter at once answers with the town that has the focus: Belfast, never asked, is wrong.
+  advance(1000);
+  throwAndMove(4);  // Leeds
+  ASSERT_TRUE(shown(get("TownFrame1")));
+  press(Qt::Key_Return);
+  EXPECT_FALSE(shown(get("TownFrame1")));
+  EXPECT_EQ(bubble(2)->text(), "No, it's Leeds.");
+  EXPECT_EQ(screen->focusWidget(), get("ComContinue"));
 }
 
 TEST_F(UkTourTest, AWholeRaceEndsInLondonAndTheNextStartsWithTheOtherPlayer) {
