@@ -1,6 +1,7 @@
 #include "games/uk_tour/uk_tour.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <algorithm>
@@ -60,6 +61,43 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
   label->setObjectName(name);
   label->setFont(VbFont("Comic Sans MS", 12));
   return label;
+}
+
+// A player's name of up to 25 wide letters ("WWW...") is wider than a bubble or a name label
+// at the usual size: the text then takes the largest smaller size at which it fits, and at
+// the smallest, the rest is cut with "...". Every other text keeps the usual size.
+constexpr double NamePoints = 12;
+constexpr int SmallestPixels = 8;
+// The room a bubble keeps free inside its edge, on each side, in pixels.
+constexpr int BubbleInsetX = 14, BubbleInsetY = 6;
+
+QFont FittingFont(const QStringList& words, int room) {
+  QFont font = VbFont("Comic Sans MS", NamePoints);
+  auto widest = [&words](const QFont& f) {
+    const QFontMetrics metrics(f);
+    int most = 0;
+    for (const QString& word : words) most = std::max(most, metrics.horizontalAdvance(word));
+    return most;
+  };
+  while (widest(font) > room && font.pixelSize() > SmallestPixels)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
+// Says `text` in `bubble` in a size at which its widest word fits.
+void SayFitted(SpeechBubble* bubble, const QString& text) {
+  bubble->setFont(FittingFont(QString(text).replace('\n', ' ').split(' ', Qt::SkipEmptyParts),
+                              bubble->width() - 2 * BubbleInsetX));
+  bubble->say(text);
+}
+
+// Shows a player's name in its label, as large as it fits.
+void ShowName(QLabel* label, const QString& name) {
+  const int room = label->contentsRect().width();
+  const QFont font = FittingFont({name}, room);
+  label->setFont(font);
+  label->setText(QFontMetrics(font).elidedText(name, Qt::ElideRight, room));
+  label->setAccessibleName(name);
 }
 
 }  // namespace
@@ -278,8 +316,8 @@ void UkTour::BuildTownFrames() {
 
 void UkTour::OptionsClosed() {
   ApplyPlayerColours();
-  m_playerNames[0]->setText(Q(settings().Player1Name));
-  m_playerNames[1]->setText(Q(settings().Player2Name));
+  ShowName(m_playerNames[0], Q(settings().Player1Name));
+  ShowName(m_playerNames[1], Q(settings().Player2Name));
 }
 
 void UkTour::ApplyPlayerColours() {
@@ -410,7 +448,7 @@ void UkTour::NextTurn() {
 
 void UkTour::BeginTurn(const tour::TurnStart& turn) {
   m_continue->hide();
-  m_turnBubble->say(Q(turn.turnText));
+  SayFitted(m_turnBubble, Q(turn.turnText));
   SaySum(Q(turn.question), turn.layout);
   SpeakQuestion();
   ShowAnswerBox(turn.boxLimit);
@@ -444,13 +482,13 @@ void UkTour::CheckSumAnswer() {
   m_question.cancel();
   switch (out.kind) {
     case Kind::Right:
-      m_turnBubble->say(tour::CorrectText);
+      SayFitted(m_turnBubble, tour::CorrectText);
       m_sumBubble->hide();
       m_box->hide();
       PlaySequence();
       return;
     case Kind::Wrong:
-      m_turnBubble->say(tour::WrongText);
+      SayFitted(m_turnBubble, tour::WrongText);
       SaySum(Q(out.explanation), out.layout);
       PlaySequence();
       return;
@@ -627,7 +665,7 @@ void UkTour::TownChecked(const tour::TownOutcome& out) {
     case Kind::Right:
       m_nameFrame->hide();
       m_box->hide();
-      m_turnBubble->say(tour::CorrectText);
+      SayFitted(m_turnBubble, tour::CorrectText);
       PlaySequence();
       return;
     case Kind::NotUnderstood:
@@ -708,7 +746,7 @@ void UkTour::SaySum(const QString& text, BubbleLayout layout) {
   const double height = label.height + 2 * label.top;
   PlaceTwips(m_sumBubble, BubbleLeft + (3885 - width) / 2, SumBubbleTop, width, height);
   if (text.isEmpty()) return;
-  m_sumBubble->say(text);
+  SayFitted(m_sumBubble, text);
 }
 
 void UkTour::ShowRaceMarkers(bool shown) {
@@ -716,8 +754,8 @@ void UkTour::ShowRaceMarkers(bool shown) {
   for (QLabel* disk : m_colourDisks) disk->setVisible(shown);
   for (QLabel* name : m_playerNames) name->setVisible(shown);
   if (!shown) return;
-  m_playerNames[0]->setText(Q(settings().Player1Name));
-  m_playerNames[1]->setText(Q(settings().Player2Name));
+  ShowName(m_playerNames[0], Q(settings().Player1Name));
+  ShowName(m_playerNames[1], Q(settings().Player2Name));
 }
 
 void UkTour::PutBikesOnBelfast() {

@@ -1,6 +1,7 @@
 #include "games/uk_tour/uk_tour.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -525,6 +526,60 @@ TEST_F(UkTourTest, TheBuiltPicturesRollTheDiceAndShowTheTokens) {
   EXPECT_EQ(dice->CurrentFrame(), 1);
   advance(1010);
   EXPECT_FALSE(get<QLabel>("TwoTokens")->pixmap().isNull());
+}
+
+// Whether every line `bubble` draws fits inside it, at the size it draws them.
+void ExpectFits(const SpeechBubble* bubble) {
+  const QFontMetrics metrics(bubble->font());
+  const QStringList lines = bubble->lines();
+  for (const QString& line : lines)
+    EXPECT_LE(metrics.horizontalAdvance(line), bubble->width() - 28) << line.toStdString();
+  EXPECT_LE(metrics.lineSpacing() * lines.size(), bubble->height() - 12) << bubble->text().toStdString();
+}
+
+TEST_F(UkTourTest, TheLongestNamesFitWhereverANameIsShown) {
+  const QString longest(PlayerNameLength, 'W');
+  s.Player1Name = longest.toStdString();
+  s.Player2Name = (longest.left(PlayerNameLength - 1) + "M").toStdString();
+  start(1);
+  for (const char* name : {"Label3", "Label6"}) {
+    auto* label = get<QLabel>(name);
+    EXPECT_EQ(label->text().left(PlayerNameLength - 1), longest.left(PlayerNameLength - 1))
+        << name << ": the whole name, in smaller letters";
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()),
+              label->contentsRect().width()) << name;
+    EXPECT_GE(label->font().pixelSize(), 8) << name;
+  }
+  EXPECT_EQ(bubble(1)->text(), " " + longest + " starts.");
+  ExpectFits(bubble(1));
+  // Short names keep the usual size.
+  s.Player1Name = "Anna";
+  s.Player2Name = "Ben";
+  start(1);
+  ExpectFits(bubble(1));
+  EXPECT_EQ(get<QLabel>("Label3")->text(), "Anna");
+  EXPECT_EQ(get<QLabel>("Label3")->font().pixelSize(), 16);
+  EXPECT_EQ(bubble(1)->font().pixelSize(), 16);
+
+  // The winner's message.
+  s.Player1Name = longest.toStdString();
+  start(1);
+  if (screen->race().CurrentPlayer() != tour::Player::One) missTurn();
+  answerRightAndMove(6);
+  nameTownRight();
+  throwAndMove(6);
+  missTurn();
+  for (int i = 0; i < 3; ++i) {
+    answerRightAndMove(6);
+    if (shown(get("TownFrame1"))) {
+      nameTownRight();
+      throwAndMove(6);
+    }
+    missTurn();
+  }
+  answerRightAndMove(6);
+  ASSERT_EQ(bubble(2)->text(), "Well done!\n" + longest + " wins.");
+  ExpectFits(bubble(2));
 }
 
 // How many clearly coloured pixels of `picture` are nearest to each of the seven player
