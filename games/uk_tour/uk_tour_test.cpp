@@ -440,6 +440,39 @@ TEST_F(UkTourTest, TheAgainPanelComesAfterTheWinningSequence) {
   EXPECT_FALSE(shown(get("Bike(1)")));
 }
 
+TEST_F(UkTourTest, YesAfterHearingTheEndAgainLeavesNothingOfTheEndedRace) {
+  start(1);
+  answerRightAndMove(6);
+  nameTownRight();
+  throwAndMove(6);
+  missTurn();
+  for (int i = 0; i < 3; ++i) {
+    answerRightAndMove(6);
+    if (shown(get("TownFrame1"))) {
+      nameTownRight();
+      throwAndMove(6);
+    }
+    missTurn();
+  }
+  answerRightAndMove(6);
+  ASSERT_EQ(screen->race().CurrentPhase(), tour::Phase::Won);
+  // The end bubble clicked to hear it again, then "Yes" as soon as "Same again?" asks.
+  advance(1500);
+  click(bubble(2));
+  for (int waited = 0; !shown(get("Again")) && waited < 10000; waited += 100) advance(100);
+  ASSERT_TRUE(shown(get("Again")));
+  services.random.script(Addition(1, 2));
+  get<QPushButton>("ComYes")->click();
+  const long long yes = services.clock.elapsed();
+  advance(10000);
+  EXPECT_FALSE(shown(get("Again")));
+  EXPECT_TRUE(shown(screen->Command2));
+  EXPECT_TRUE(shown(bubble(2)));
+  EXPECT_EQ(bubble(2)->text(), "What's one plus two?");
+  for (const PlayedSound& p : soundsSince(yes))
+    EXPECT_TRUE(p.name != "eg009.wav" && p.name != "e4108.wav") << p.name << " at " << p.at;
+}
+
 TEST_F(UkTourTest, AWinnerNamedNoahHearsTheWinningSequenceAgain) {
   s.Player1Name = "Noah";
   s.Player2Name = "Nowak";
