@@ -1,6 +1,7 @@
 #include "games/uk_tour/tour_map.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,9 +14,10 @@ namespace tour_art {
 namespace {
 
 struct MapLabel {
-  const char* text;
+  const char* text;  // a line feed breaks a long name into two lines
   bool sea;
-  int x, y;
+  int x, y;          // the centre
+  int size;          // the letters' height, in twips
 };
 
 const std::vector<MapLabel>& Labels() {
@@ -24,6 +26,17 @@ const std::vector<MapLabel>& Labels() {
   };
   return labels;
 }
+
+QFont LabelFont(const MapLabel& label) {
+  QFont font("Verdana");
+  font.setPixelSize(label.size);
+  font.setItalic(label.sea);
+  font.setBold(!label.sea);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, label.sea ? 10 : label.size * 2 / 11.0);
+  return font;
+}
+
+QRectF LabelBox(const MapLabel& label) { return QRectF(label.x - 1500, label.y - 300, 3000, 600); }
 
 const QColor Sea(166, 206, 236);
 const QColor SeaDeep(140, 188, 228);
@@ -101,15 +114,9 @@ void PaintBorder(QPainter& p, const QPainterPath& path) {
 
 void PaintLabels(QPainter& p) {
   for (const MapLabel& label : Labels()) {
-    QFont font("Verdana");
-    font.setPixelSize(label.sea ? 150 : 165);
-    font.setItalic(label.sea);
-    font.setBold(!label.sea);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, label.sea ? 10 : 30);
-    p.setFont(font);
+    p.setFont(LabelFont(label));
     p.setPen(label.sea ? QColor(58, 104, 158) : QColor(104, 130, 84, 200));
-    const QRectF box(label.x - 1500, label.y - 150, 3000, 300);
-    p.drawText(box, Qt::AlignCenter, label.text);
+    p.drawText(LabelBox(label), Qt::AlignCenter, label.text);
   }
 }
 
@@ -167,6 +174,15 @@ void PaintNorthArrow(QPainter& p) {
 }
 
 }  // namespace
+
+std::vector<MapName> MapNames() {
+  std::vector<MapName> names;
+  for (const MapLabel& label : Labels()) {
+    const QFontMetricsF metrics(LabelFont(label));
+    names.push_back({label.text, metrics.boundingRect(LabelBox(label), Qt::AlignCenter, label.text)});
+  }
+  return names;
+}
 
 const std::vector<Shape>& Shapes() {
   static const std::vector<Shape> shapes = {

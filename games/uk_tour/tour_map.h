@@ -4,6 +4,8 @@
 // where the town is).
 #include <QPixmap>
 #include <QPolygonF>
+#include <QRectF>
+#include <QString>
 #include <QSize>
 #include <vector>
 
@@ -18,6 +20,13 @@ struct Shape {
   std::vector<QPointF> points;
 };
 const std::vector<Shape>& Shapes();
+
+// A name painted on the map (a country or a sea) and the room its letters take, in twips.
+struct MapName {
+  QString text;
+  QRectF box;
+};
+std::vector<MapName> MapNames();
 
 // The map at `size` pixels, for a screen of `ratio` device pixels to the pixel.
 QPixmap MapPicture(QSize size, qreal ratio);

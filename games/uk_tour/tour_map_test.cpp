@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/uk_tour/tour_rules.h"
+#include "shell/testing/screen_test.h"
 
 namespace {
 
@@ -51,6 +52,36 @@ TEST(TourMap, EveryTownStandsOnItsLand) {
   for (int i : {4, 5, 7})
     EXPECT_EQ(DistanceOutside(*britain, QPointF(tour::TownAt(i).dot.left, tour::TownAt(i).dot.top)), 0)
         << tour::TownAt(i).name;
+}
+
+// The names are measured in the fonts the screens use.
+class TourMapNames : public ScreenTest {};
+
+// The names on the map and the towns' labels that "See the towns" shows over it: none covers
+// another, and all stand inside the map.
+TEST_F(TourMapNames, NoNameCoversAnother) {
+  std::vector<std::pair<std::string, QRectF>> labels;
+  for (const tour_art::MapName& name : tour_art::MapNames())
+    labels.emplace_back(name.text.toStdString(), name.box);
+  for (int i = 0; i < tour::TownCount; ++i) {
+    const tour::TwipsRect r = tour::TownAt(i).label;
+    labels.emplace_back(tour::TownAt(i).name, QRectF(r.left, r.top, r.width, r.height));
+  }
+  const QRectF map(0, 0, tour::MapWidth, tour::MapHeight);
+  for (std::size_t a = 0; a < labels.size(); ++a) {
+    EXPECT_TRUE(map.contains(labels[a].second)) << labels[a].first;
+    for (std::size_t b = a + 1; b < labels.size(); ++b)
+      EXPECT_FALSE(labels[a].second.intersects(labels[b].second))
+          << labels[a].first << " and " << labels[b].first;
+  }
+}
+
+// Belfast lies in Northern Ireland, and the map says so.
+TEST_F(TourMapNames, NorthernIrelandIsNamed) {
+  const std::vector<tour_art::MapName> names = tour_art::MapNames();
+  EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const tour_art::MapName& name) {
+    return name.text.simplified() == "NORTHERN IRELAND";
+  }));
 }
 
 }  // namespace

@@ -190,15 +190,13 @@ std::vector<DiceFrame> DiceRollFrames(int face) {
   return frames;
 }
 
-QImage TwoTokensImage(int player1ColourRow, int px) {
-  // The other token is drawn in player 2's usual colour: blue, or red when player 1 is blue.
-  const int other = player1ColourRow == 1 ? 0 : 1;
+QImage TwoTokensImage(int player1ColourRow, int player2ColourRow, int px) {
   QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const double s = px * 0.78;
-  PaintToken(p, RowColour(other), {px - s, 0}, s);
+  PaintToken(p, RowColour(player2ColourRow), {px - s, 0}, s);
   PaintToken(p, RowColour(player1ColourRow), {0, px - s}, s);
   return image;
 }

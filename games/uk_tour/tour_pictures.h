@@ -29,7 +29,7 @@ struct DiceFrame {
 };
 std::vector<DiceFrame> DiceRollFrames(int face);
 
-// Two tokens sharing a square: player 1's colour in front of the other player's.
-QImage TwoTokensImage(int player1ColourRow, int px);
+// Two tokens sharing a square: player 1's colour in front of player 2's.
+QImage TwoTokensImage(int player1ColourRow, int player2ColourRow, int px);
 
 }  // namespace tour_art

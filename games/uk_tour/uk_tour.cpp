@@ -1,6 +1,8 @@
 #include "games/uk_tour/uk_tour.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <algorithm>
 #include <QPainter>
@@ -59,6 +61,43 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
   label->setObjectName(name);
   label->setFont(VbFont("Comic Sans MS", 12));
   return label;
+}
+
+// A player's name of up to 25 wide letters ("WWW...") is wider than a bubble or a name label
+// at the usual size: the text then takes the largest smaller size at which it fits, and at
+// the smallest, the rest is cut with "...". Every other text keeps the usual size.
+constexpr double NamePoints = 12;
+constexpr int SmallestPixels = 8;
+// The room a bubble keeps free inside its edge, on each side, in pixels.
+constexpr int BubbleInsetX = 14, BubbleInsetY = 6;
+
+QFont FittingFont(const QStringList& words, int room) {
+  QFont font = VbFont("Comic Sans MS", NamePoints);
+  auto widest = [&words](const QFont& f) {
+    const QFontMetrics metrics(f);
+    int most = 0;
+    for (const QString& word : words) most = std::max(most, metrics.horizontalAdvance(word));
+    return most;
+  };
+  while (widest(font) > room && font.pixelSize() > SmallestPixels)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
+// Says `text` in `bubble` in a size at which its widest word fits.
+void SayFitted(SpeechBubble* bubble, const QString& text) {
+  bubble->setFont(FittingFont(QString(text).replace('\n', ' ').split(' ', Qt::SkipEmptyParts),
+                              bubble->width() - 2 * BubbleInsetX));
+  bubble->say(text);
+}
+
+// Shows a player's name in its label, as large as it fits.
+void ShowName(QLabel* label, const QString& name) {
+  const int room = label->contentsRect().width();
+  const QFont font = FittingFont({name}, room);
+  label->setFont(font);
+  label->setText(QFontMetrics(font).elidedText(name, Qt::ElideRight, room));
+  label->setAccessibleName(name);
 }
 
 }  // namespace
@@ -277,15 +316,17 @@ void UkTour::BuildTownFrames() {
 
 void UkTour::OptionsClosed() {
   ApplyPlayerColours();
-  m_playerNames[0]->setText(Q(settings().Player1Name));
-  m_playerNames[1]->setText(Q(settings().Player2Name));
+  ShowName(m_playerNames[0], Q(settings().Player1Name));
+  ShowName(m_playerNames[1], Q(settings().Player2Name));
 }
 
 void UkTour::ApplyPlayerColours() {
   const Settings& s = settings();
   const qreal ratio = devicePixelRatioF();
-  QPixmap tokens(Q(s.PictureDir + "TwoTokens" + std::to_string(s.Player1Colour) + ".ico"));
-  m_twoTokens->setPixmap(tokens);
+  // The file of player 1's colour holds a picture for each colour of player 2's.
+  QImageReader tokens(Q(s.PictureDir + "TwoTokens" + std::to_string(s.Player1Colour) + ".ico"));
+  m_twoTokens->setPixmap(tokens.jumpToImage(s.Player2Colour) ? QPixmap::fromImage(tokens.read())
+                                                               : QPixmap());
   const std::array<int, 2> colours = {s.Player1Colour, s.Player2Colour};
   for (std::size_t n = 0; n < 2; ++n) {
     const QColor colour = VbColour(PlayerColour(colours[n]));
@@ -348,13 +389,38 @@ bool UkTour::eventFilter(QObject* watched, QEvent* event) {
         TownOkClicked();
         return true;
       }
-  // Enter on a town's option is "OK" once a town is chosen.
+  // By keyboard the towns are one group of options: the arrows choose the town before or
+  // after (in the order of the list, round from the last to the first), and Enter answers
+  // with the town that has the focus, as "OK" does.
   if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        std::find(m_townButtons.begin(), m_townButtons.end(), watched) != m_townButtons.end()) {
-      if (m_townOk->isEnabled()) TownOkClicked();
-      return true;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const auto& order = tour::TownsAlphabetical();
+    const auto row = std::find_if(order.begin(), order.end(), [&](int town) {
+      return m_townButtons[static_cast<std::size_t>(town)] == watched;
+    });
+    if (row != order.end() && press->modifiers() == Qt::NoModifier) {
+      auto* option = static_cast<QRadioButton*>(watched);
+      const auto at = static_cast<int>(row - order.begin());
+      switch (press->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          option->setChecked(true);
+          TownOkClicked();
+          return true;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+        case Qt::Key_Right: {
+          const bool back = press->key() == Qt::Key_Up || press->key() == Qt::Key_Left;
+          const int next = (at + (back ? tour::TownCount - 1 : 1)) % tour::TownCount;
+          QRadioButton* chosen = m_townButtons[static_cast<std::size_t>(order[static_cast<std::size_t>(next)])];
+          chosen->setFocus();
+          chosen->setChecked(true);
+          return true;
+        }
+        default:
+          break;
+      }
     }
   }
   // A click on the screen, the background or the map hands the focus back to the box.
@@ -382,7 +448,7 @@ void UkTour::NextTurn() {
 
 void UkTour::BeginTurn(const tour::TurnStart& turn) {
   m_continue->hide();
-  m_turnBubble->say(Q(turn.turnText));
+  SayFitted(m_turnBubble, Q(turn.turnText));
   SaySum(Q(turn.question), turn.layout);
   SpeakQuestion();
   ShowAnswerBox(turn.boxLimit);
@@ -416,13 +482,13 @@ void UkTour::CheckSumAnswer() {
   m_question.cancel();
   switch (out.kind) {
     case Kind::Right:
-      m_turnBubble->say(tour::CorrectText);
+      SayFitted(m_turnBubble, tour::CorrectText);
       m_sumBubble->hide();
       m_box->hide();
       PlaySequence();
       return;
     case Kind::Wrong:
-      m_turnBubble->say(tour::WrongText);
+      SayFitted(m_turnBubble, tour::WrongText);
       SaySum(Q(out.explanation), out.layout);
       PlaySequence();
       return;
@@ -599,7 +665,7 @@ void UkTour::TownChecked(const tour::TownOutcome& out) {
     case Kind::Right:
       m_nameFrame->hide();
       m_box->hide();
-      m_turnBubble->say(tour::CorrectText);
+      SayFitted(m_turnBubble, tour::CorrectText);
       PlaySequence();
       return;
     case Kind::NotUnderstood:
@@ -680,7 +746,7 @@ void UkTour::SaySum(const QString& text, BubbleLayout layout) {
   const double height = label.height + 2 * label.top;
   PlaceTwips(m_sumBubble, BubbleLeft + (3885 - width) / 2, SumBubbleTop, width, height);
   if (text.isEmpty()) return;
-  m_sumBubble->say(text);
+  SayFitted(m_sumBubble, text);
 }
 
 void UkTour::ShowRaceMarkers(bool shown) {
@@ -688,8 +754,8 @@ void UkTour::ShowRaceMarkers(bool shown) {
   for (QLabel* disk : m_colourDisks) disk->setVisible(shown);
   for (QLabel* name : m_playerNames) name->setVisible(shown);
   if (!shown) return;
-  m_playerNames[0]->setText(Q(settings().Player1Name));
-  m_playerNames[1]->setText(Q(settings().Player2Name));
+  ShowName(m_playerNames[0], Q(settings().Player1Name));
+  ShowName(m_playerNames[1], Q(settings().Player2Name));
 }
 
 void UkTour::PutBikesOnBelfast() {

@@ -1,6 +1,7 @@
 #include "games/uk_tour/uk_tour.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/options2.h"
+#include "shell/settings.h"
 #include "shell/speech_bubble.h"
 #include "shell/testing/screen_test.h"
 #include "shell/testing/sound_lists.h"
@@ -316,14 +318,62 @@ TEST_F(UkTourTest, ARightTownGivesAnotherThrow) {
   EXPECT_EQ(screen->race().TownHere(), 3);
   for (int i = 0; i < tour::TownCount; ++i)
     EXPECT_FALSE(get<QRadioButton>(QString("Town(%1)").arg(i))->isChecked()) << "cleared";
-  // By keyboard: Enter on an option does nothing until a town is chosen, then is "OK".
+  // Enter on an option answers with it.
   auto* newcastle = get<QRadioButton>("Town(3)");
-  key(newcastle, Qt::Key_Return, "\r");
-  EXPECT_TRUE(shown(get("TownFrame1")));
-  newcastle->setChecked(true);
+  newcastle->setFocus();
   key(newcastle, Qt::Key_Return, "\r");
   EXPECT_FALSE(shown(get("TownFrame1")));
   EXPECT_EQ(bubble(1)->text(), "Correct!");
+}
+
+TEST_F(UkTourTest, TheEasyTownQuestionIsAnsweredByKeysAlone) {
+  auto press = [this](int code) { key(screen->focusWidget(), code, code == Qt::Key_Return ? "\r" : ""); };
+  auto chosen = [this] {
+    QString names;
+    for (int i = 0; i < tour::TownCount; ++i)
+      if (get<QRadioButton>(QString("Town(%1)").arg(i))->isChecked()) names += tour::TownAt(i).name;
+    return names;
+  };
+  start(1);
+  answerRightAndMove(6);  // Edinburgh
+  ASSERT_TRUE(shown(get("TownFrame1")));
+  EXPECT_EQ(screen->focusWidget(), get("Town(0)")) << "the first of the list, Belfast";
+  EXPECT_EQ(chosen(), "");
+  // The arrows choose, as in any group of options: Birmingham, Cardiff, Edinburgh.
+  for (int i = 0; i < 3; ++i) press(Qt::Key_Down);
+  EXPECT_EQ(chosen(), "Edinburgh");
+  EXPECT_EQ(screen->focusWidget(), get("Town(2)"));
+  EXPECT_TRUE(get<QPushButton>("ComOK")->isEnabled());
+  press(Qt::Key_Left);
+  EXPECT_EQ(chosen(), "Cardiff");
+  press(Qt::Key_Right);
+  EXPECT_EQ(chosen(), "Edinburgh");
+  const int beeps = services.beeper.count;
+  press(Qt::Key_Return);
+  EXPECT_FALSE(shown(get("TownFrame1")));
+  EXPECT_EQ(bubble(1)->text(), "Correct!");
+  EXPECT_EQ(services.beeper.count, beeps);
+
+  // Newcastle from Belfast the other way round: Southampton, Plymouth, Newcastle.
+  advance(1000);
+  throwAndMove(3);
+  ASSERT_TRUE(shown(get("TownFrame1")));
+  press(Qt::Key_Up);
+  EXPECT_EQ(chosen(), "Southampton");
+  press(Qt::Key_Up);
+  press(Qt::Key_Up);
+  EXPECT_EQ(chosen(), "Newcastle");
+  press(Qt::Key_Return);
+  EXPECT_EQ(bubble(1)->text(), "Correct!");
+
+  // Enter at once answers with the town that has the focus: Belfast, never asked, is wrong.
+  advance(1000);
+  throwAndMove(4);  // Leeds
+  ASSERT_TRUE(shown(get("TownFrame1")));
+  press(Qt::Key_Return);
+  EXPECT_FALSE(shown(get("TownFrame1")));
+  EXPECT_EQ(bubble(2)->text(), "No, it's Leeds.");
+  EXPECT_EQ(screen->focusWidget(), get("ComContinue"));
 }
 
 TEST_F(UkTourTest, AWholeRaceEndsInLondonAndTheNextStartsWithTheOtherPlayer) {
@@ -388,6 +438,39 @@ TEST_F(UkTourTest, TheAgainPanelComesAfterTheWinningSequence) {
   get<QPushButton>("ComNo")->click();
   EXPECT_TRUE(shown(screen->Command1));
   EXPECT_FALSE(shown(get("Bike(1)")));
+}
+
+TEST_F(UkTourTest, YesAfterHearingTheEndAgainLeavesNothingOfTheEndedRace) {
+  start(1);
+  answerRightAndMove(6);
+  nameTownRight();
+  throwAndMove(6);
+  missTurn();
+  for (int i = 0; i < 3; ++i) {
+    answerRightAndMove(6);
+    if (shown(get("TownFrame1"))) {
+      nameTownRight();
+      throwAndMove(6);
+    }
+    missTurn();
+  }
+  answerRightAndMove(6);
+  ASSERT_EQ(screen->race().CurrentPhase(), tour::Phase::Won);
+  // The end bubble clicked to hear it again, then "Yes" as soon as "Same again?" asks.
+  advance(1500);
+  click(bubble(2));
+  for (int waited = 0; !shown(get("Again")) && waited < 10000; waited += 100) advance(100);
+  ASSERT_TRUE(shown(get("Again")));
+  services.random.script(Addition(1, 2));
+  get<QPushButton>("ComYes")->click();
+  const long long yes = services.clock.elapsed();
+  advance(10000);
+  EXPECT_FALSE(shown(get("Again")));
+  EXPECT_TRUE(shown(screen->Command2));
+  EXPECT_TRUE(shown(bubble(2)));
+  EXPECT_EQ(bubble(2)->text(), "What's one plus two?");
+  for (const PlayedSound& p : soundsSince(yes))
+    EXPECT_TRUE(p.name != "eg009.wav" && p.name != "e4108.wav") << p.name << " at " << p.at;
 }
 
 TEST_F(UkTourTest, AWinnerNamedNoahHearsTheWinningSequenceAgain) {
@@ -476,6 +559,110 @@ TEST_F(UkTourTest, TheBuiltPicturesRollTheDiceAndShowTheTokens) {
   EXPECT_EQ(dice->CurrentFrame(), 1);
   advance(1010);
   EXPECT_FALSE(get<QLabel>("TwoTokens")->pixmap().isNull());
+}
+
+// Whether every line `bubble` draws fits inside it, at the size it draws them.
+void ExpectFits(const SpeechBubble* bubble) {
+  const QFontMetrics metrics(bubble->font());
+  const QStringList lines = bubble->lines();
+  for (const QString& line : lines)
+    EXPECT_LE(metrics.horizontalAdvance(line), bubble->width() - 28) << line.toStdString();
+  EXPECT_LE(metrics.lineSpacing() * lines.size(), bubble->height() - 12) << bubble->text().toStdString();
+}
+
+TEST_F(UkTourTest, TheLongestNamesFitWhereverANameIsShown) {
+  const QString longest(PlayerNameLength, 'W');
+  s.Player1Name = longest.toStdString();
+  s.Player2Name = (longest.left(PlayerNameLength - 1) + "M").toStdString();
+  start(1);
+  for (const char* name : {"Label3", "Label6"}) {
+    auto* label = get<QLabel>(name);
+    EXPECT_EQ(label->text().left(PlayerNameLength - 1), longest.left(PlayerNameLength - 1))
+        << name << ": the whole name, in smaller letters";
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()),
+              label->contentsRect().width()) << name;
+    EXPECT_GE(label->font().pixelSize(), 8) << name;
+  }
+  EXPECT_EQ(bubble(1)->text(), " " + longest + " starts.");
+  ExpectFits(bubble(1));
+  // Short names keep the usual size.
+  s.Player1Name = "Anna";
+  s.Player2Name = "Ben";
+  start(1);
+  ExpectFits(bubble(1));
+  EXPECT_EQ(get<QLabel>("Label3")->text(), "Anna");
+  EXPECT_EQ(get<QLabel>("Label3")->font().pixelSize(), 16);
+  EXPECT_EQ(bubble(1)->font().pixelSize(), 16);
+
+  // The winner's message.
+  s.Player1Name = longest.toStdString();
+  start(1);
+  if (screen->race().CurrentPlayer() != tour::Player::One) missTurn();
+  answerRightAndMove(6);
+  nameTownRight();
+  throwAndMove(6);
+  missTurn();
+  for (int i = 0; i < 3; ++i) {
+    answerRightAndMove(6);
+    if (shown(get("TownFrame1"))) {
+      nameTownRight();
+      throwAndMove(6);
+    }
+    missTurn();
+  }
+  answerRightAndMove(6);
+  ASSERT_EQ(bubble(2)->text(), "Well done!\n" + longest + " wins.");
+  ExpectFits(bubble(2));
+}
+
+// How many clearly coloured pixels of `picture` are nearest to each of the seven player
+// colours, by hue (the tokens are shaded, so their pixels only keep the hue of the colour;
+// where two tokens meet, a few smoothed pixels take a hue between theirs).
+std::array<int, 7> PixelsByPlayerColour(const QImage& picture) {
+  std::array<int, 7> counts{};
+  const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = QColor::fromRgba(image.pixel(x, y));
+      if (c.alpha() < 200 || c.hsvSaturationF() < 0.5 || c.valueF() < 0.3) continue;
+      std::size_t best = 0;
+      int bestDistance = 360;
+      for (std::size_t row = 0; row < 7; ++row) {
+        const int hue = VbColour(PlayerColours[row]).hsvHue();
+        const int d = std::abs(c.hsvHue() - hue);
+        const int distance = std::min(d, 360 - d);
+        if (distance < bestDistance) bestDistance = distance, best = row;
+      }
+      ++counts[best];
+    }
+  return counts;
+}
+
+TEST_F(UkTourTest, TwoBikesOnOneSquareShowBothPlayersColours) {
+  s.PictureDir = BW_TEST_PICTURE_DIR;
+  open();
+  // Yellow and green, green and red, blue and orange: never red and blue unless chosen.
+  for (const auto& [first, second] : {std::pair{3, 5}, {5, 0}, {1, 6}}) {
+    SCOPED_TRACE(testing::Message() << "colours " << first << " and " << second);
+    s.Player1Colour = first;
+    s.Player2Colour = second;
+    screen->OptionsClicked();
+    advance(20);
+    Form<Options2>().Command1->click();
+    advance(20);
+    start(1);
+    ASSERT_TRUE(shown(get("TwoTokens")));
+    const QPixmap tokens = get<QLabel>("TwoTokens")->pixmap();
+    ASSERT_FALSE(tokens.isNull());
+    const std::array<int, 7> counts = PixelsByPlayerColour(tokens.toImage());
+    for (std::size_t row = 0; row < 7; ++row) {
+      if (static_cast<int>(row) == first || static_cast<int>(row) == second)
+        EXPECT_GT(counts[row], 100) << PlayerColourNames[row] << " is missing";
+      else
+        EXPECT_LT(counts[row], 10) << PlayerColourNames[row] << " is drawn";
+    }
+    screen->Command2->click();
+  }
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ def read_shapes():
                 continue
             if line.startswith("label "):
                 words = line.split()
-                labels.append((words[1], float(words[2]), float(words[3]), " ".join(words[4:])))
+                labels.append((words[1], float(words[2]), float(words[3]), int(words[4]),
+                               " ".join(words[5:])))
             elif line.startswith("shape "):
                 words = line.split()
                 shapes.append((" ".join(words[1:-1]), words[-1], []))
@@ -118,9 +119,10 @@ def main():
         f.write("\n".join(lines) + "\n")
     out = ["// Made by fit_coast.py from coast.txt: the names on the map, centred, in twips.",
            "// clang-format off"]
-    for kind, lon, lat, text in labels:
+    for kind, lon, lat, size, text in labels:
         x, y = (round(v) for v in warp(lon, lat))
-        out.append('{"%s", %s, %d, %d},' % (text, "true" if kind == "sea" else "false", x, y))
+        text = text.replace("|", "\\n")
+        out.append('{"%s", %s, %d, %d, %d},' % (text, "true" if kind == "sea" else "false", x, y, size))
     out.append("// clang-format on")
     with open(os.path.join(HERE, "labels_twips.inc"), "w") as f:
         f.write("\n".join(out) + "\n")
