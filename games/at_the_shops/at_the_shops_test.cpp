@@ -1,6 +1,7 @@
 #include "games/at_the_shops/at_the_shops.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -596,3 +597,35 @@ TEST_F(AtTheShopsTest, TheBuildDrawsEveryGoodsPicture) {
 }
 
 }  // namespace
+
+// --- Typing as phones and word processors do, and the end of a game -----------------------
+
+TEST_F(AtTheShopsTest, ACurlyApostropheTypedOrPastedEarnsThePoliteOpening) {
+  AtTheShops& t = open();
+  start(t, 2);
+  // Typed key by key at the stationer's...
+  walkSideways(t, 4, 11);
+  walkIn(t);
+  const QString typed = QString::fromUtf8("I\u2019d like a notebook please");
+  typeKeys(Text1, typed);
+  EXPECT_EQ(Text1->text(), typed);
+  key(Text1, Qt::Key_Return, "\r");
+  EXPECT_EQ(Bubble1->text(), "There you are: \na notebook.");
+  EXPECT_EQ(Points->text(), "Score: 4");
+  advance(3000);
+
+  // ...and pasted at the butcher's.
+  key(Text1, Qt::Key_Down, "");
+  advance(300 * 7);
+  t.ArrowClicked(0);
+  walkSideways(t, 2, 22);
+  walkIn(t);
+  const QString pasted = QString::fromUtf8("I\u2018d like half a pound of roast beef, please");
+  QApplication::clipboard()->setText(pasted);
+  Text1->paste();
+  EXPECT_EQ(Text1->text(), pasted);
+  key(Text1, Qt::Key_Return, "\r");
+  EXPECT_EQ(Bubble2->text(), "There you are: \nhalf a pound of roast beef.");
+  EXPECT_EQ(Points->text(), "Score: 8");
+}
+
