@@ -629,3 +629,37 @@ TEST_F(AtTheShopsTest, ACurlyApostropheTypedOrPastedEarnsThePoliteOpening) {
   EXPECT_EQ(Points->text(), "Score: 8");
 }
 
+TEST_F(AtTheShopsTest, TheEndBubbleSaysOnlyItsWaveAgainAndYesLeavesNothingOfTheGameThatEnded) {
+  AtTheShops& t = open();
+  start(t, 2);
+  QApplication::setActiveWindow(&t);  // where the keyboard is, as a learner sees it
+  t.ArrowClicked(3);  // into the road
+  advance(6 * 300 + 108 * 20 + 20);
+  ASSERT_TRUE(shown(Again));
+  ASSERT_EQ(Bubble3->text(), "You're dead!");
+  advance(10);
+
+  // A click says the bubble again, and only that: "Same again?" is not asked again.
+  Again->noButton()->setFocus();
+  const long long c = now();
+  click(Bubble3);
+  EXPECT_EQ(services.sound.last(), "e6010.wav");
+  advance(1000);
+  EXPECT_EQ(soundsSince(c - 1), (Sounds{{"e6010.wav", 1}}));
+  EXPECT_TRUE(Again->noButton()->hasFocus());
+
+  // Clicked, and "Yes" straight away: the new game runs with its "Stop" and its score, and
+  // nothing of the ended game comes after it.
+  click(Bubble3);
+  services.random.script(DrawsFor({1, 4, 7}));
+  Again->yesButton()->click();
+  const long long y = now();
+  advance(5000);
+  EXPECT_TRUE(soundsSince(y).empty());
+  EXPECT_FALSE(shown(Again));
+  EXPECT_FALSE(shown(Bubble3));
+  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(Points));
+  EXPECT_TRUE(Arrow[0]->isEnabled());
+  EXPECT_EQ(manShown(), 0);
+}
