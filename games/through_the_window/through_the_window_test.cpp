@@ -430,7 +430,7 @@ TEST_F(WindowTest, OnlyTheHarderGameAtLevelOneForgivesSpellingMistakes) {
   }
 }
 
-TEST_F(WindowTest, AnAnswerNotUnderstoodTurnsRedAndWaitsSelectedAndRightLinesStayRight) {
+TEST_F(WindowTest, AnAnswerNotUnderstoodTurnsRedAndWaitsSelectedAndEveryLineIsJudgedAgain) {
   ThroughTheWindow& t = open();
   start(t, 1);
   waitForQuestions();
@@ -450,13 +450,18 @@ TEST_F(WindowTest, AnAnswerNotUnderstoodTurnsRedAndWaitsSelectedAndRightLinesSta
   EXPECT_TRUE(shown(ok));
   EXPECT_TRUE(ok->isEnabled());
 
-  // The first line, judged right before the message, stays right though it is changed now.
+  // The first line, judged right before the message, is changed now to a wrong place: it is
+  // judged by what it says now, and reported.
   answer[0]->setText("under the table");
   answer[2]->setText("between the box and the table");
   ok->click();
   EXPECT_EQ(messageBox(), nullptr);
-  EXPECT_EQ(bubble->text(), "Well done!  You got them all right.");
+  EXPECT_FALSE(shown(bubble));
   EXPECT_EQ(question[0]->text(), "The cat's under the table.");
+  EXPECT_TRUE(shown(reportBox));
+  advance(2000);
+  EXPECT_EQ(reportText(t), (QStringList{"The cat's", "       between the cupboard and the chair."}));
+  EXPECT_NE(bubble->text(), "Well done!  You got them all right.");
 }
 
 TEST_F(WindowTest, EnterMovesOnOnlyFromABoxWithTextAndOkWaitsForEveryBox) {

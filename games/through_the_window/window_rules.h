@@ -262,7 +262,7 @@ class WindowGame {
   bool OkEnabled(const std::vector<std::string>& answers) const;
   // Enter in answer box `line`.
   EnterOutcome PressEnter(int line, const std::vector<std::string>& answers) const;
-  // Checks all lines. A line once judged right stays right for the rest of the round.
+  // Checks all lines, each by its text now; a line not understood stops the check there.
   CheckOutcome CheckAnswers(const std::vector<std::string>& answers);
   // The bubble's text was clicked: what runs again.
   std::vector<ResultStep> BubbleClicked(const std::string& bubbleText) const;

@@ -581,12 +581,11 @@ TEST_F(WindowRound, OnlyTheWrongLinesAreReported) {
   EXPECT_EQ(out.steps.size(), 7u);
 }
 
-TEST_F(WindowRound, NotUnderstoodStopsTheCheckAndARightLineStaysRight) {
+TEST_F(WindowRound, NotUnderstoodStopsTheCheckAndEachCheckJudgesEveryLineAfresh) {
   Start(Mode::Easy);
   game.AskQuestions();
   std::vector<std::string> answers = RightAnswers();
   answers[2] = "in the middle";
-  answers[3] = "in the box";
   CheckOutcome out = game.CheckAnswers(answers);
   EXPECT_EQ(out.kind, CheckOutcome::Kind::NotUnderstood);
   EXPECT_EQ(out.line, 2);
@@ -597,12 +596,28 @@ TEST_F(WindowRound, NotUnderstoodStopsTheCheckAndARightLineStaysRight) {
   EXPECT_TRUE(game.AnswerRight(1));
   EXPECT_FALSE(game.AnswerRight(4));  // not checked yet
 
-  answers[0] = "under the table";  // changed to a wrong place after the message
+  // While putting line 2 right the learner changes the cat's line, right before, to a wrong
+  // place: the cat's line is now wrong and is reported, and there is no praise.
+  answers[0] = "under the table";
   answers[2] = PlaceAt(15).text;
   out = game.CheckAnswers(answers);
   EXPECT_EQ(out.kind, CheckOutcome::Kind::SomeWrong);
   EXPECT_EQ(out.rightCount, 4);
-  EXPECT_EQ(out.reportLines, std::vector<std::string>{"The ball's on the table."});
+  EXPECT_FALSE(game.AnswerRight(0));
+  EXPECT_EQ(out.sentences[0], "The cat's under the table.");
+  EXPECT_EQ(out.reportLines,
+            std::vector<std::string>{"The cat's\n       between the cupboard and the chair."});
+
+  // A wrong line put right before the next check counts as right.
+  Start(Mode::Easy);
+  game.AskQuestions();
+  answers = RightAnswers();
+  answers[1] = "in the box";
+  answers[2] = "in the middle";
+  ASSERT_EQ(game.CheckAnswers(answers).kind, CheckOutcome::Kind::NotUnderstood);
+  answers[1] = "behind the box";
+  answers[2] = PlaceAt(15).text;
+  EXPECT_EQ(game.CheckAnswers(answers).kind, CheckOutcome::Kind::AllRight);
 
   // A new round forgets the old judgements.
   Start(Mode::Easy);
