@@ -594,7 +594,7 @@ TEST_F(WindowTest, SeeTheWordsShowsTheSixExamplesUntilStop) {
               window_art::ArticleRect(a.left, a.top));
   for (QLabel* l : example) EXPECT_TRUE(shown(l));
   EXPECT_EQ(example[6]->text(), "The box is between the chair and the table");
-  EXPECT_TRUE(t.Command2->hasFocus());
+  EXPECT_FALSE(t.Command2->hasFocus());  // a stray key must not end the look
   EXPECT_FALSE(shown(bubble));
   advance(BlindUp);
   EXPECT_EQ(t.curtainHeight(), 270);
@@ -740,3 +740,68 @@ TEST_F(WindowTest, AnythingTypedGetsTheGamesOwnAnswer) {
   advance(2000);
   EXPECT_EQ(reportText(t), (QStringList{"The ball's in the box."}));
 }
+
+// --- The keyboard and the end of a round ------------------------------------------------
+
+namespace {
+// What a stray Enter and Space do where the keyboard is.
+void StrayKeys() {
+  for (const auto& [code, text] : {std::pair{Qt::Key_Return, "\r"}, std::pair{Qt::Key_Space, " "}}) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return;
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    if (QApplication::focusWidget() == focus) QApplication::sendEvent(focus, &release);
+  }
+}
+}  // namespace
+
+TEST_F(WindowTest, TheKeyboardNeverWaitsOnStopSoAStrayKeyNeverEndsTheRound) {
+  for (int mode : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    ThroughTheWindow& t = open();
+    start(t, mode, ThreeObjects);
+    EXPECT_FALSE(t.Command2->hasFocus());
+    EXPECT_TRUE(t.Background->hasFocus());
+    StrayKeys();
+    advance(BlindUp);
+    EXPECT_FALSE(t.Command2->hasFocus());
+    StrayKeys();
+    EXPECT_TRUE(shown(t.Command2));  // the look goes on
+    if (mode == 3) {
+      EXPECT_EQ(t.game().CurrentPhase(), window::Phase::SeeingWords);
+      t.Command2->click();
+      continue;
+    }
+    EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Looking);
+    waitForQuestions();
+    EXPECT_TRUE(answer[0]->hasFocus());
+
+    // A line not understood, then the verdict: the keyboard stays off "Stop" throughout.
+    answerAll({"in the box", "in the middle", "in the cupboard"});
+    pressMessageOk();
+    EXPECT_TRUE(answer[1]->hasFocus());
+    answer[1]->setText("under the table");
+    enter(1);
+    enter(2);
+    EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Result);
+    EXPECT_FALSE(t.Command2->hasFocus());
+    StrayKeys();
+    EXPECT_TRUE(shown(bubble));  // all right: the praise stays
+    advance(3020);
+    ASSERT_TRUE(shown(again));
+    EXPECT_TRUE(again->yesButton()->hasFocus());
+
+    // "Yes": a new round, and the keyboard again waits off "Stop".
+    services.random.script(ThreeObjects);
+    again->yesButton()->click();
+    EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Looking);
+    EXPECT_FALSE(t.Command2->hasFocus());
+    StrayKeys();
+    EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Looking);
+    EXPECT_TRUE(shown(t.Command2));
+    t.Command2->click();
+  }
+}
+
