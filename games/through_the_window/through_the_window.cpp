@@ -736,12 +736,8 @@ void ThroughTheWindow::AskSameAgain() {
 }
 
 void ThroughTheWindow::BubbleClicked() {
-  const std::vector<window::ResultStep> steps = m_game.BubbleClicked(m_bubble->text().toStdString());
-  // The prompt to look is said again at once; the praise runs its steps again.
-  if (steps.size() == 1 && steps.front().delay == 0)
-    PlaySound(steps.front().sound);
-  else
-    RunResultSteps(steps);
+  const std::string wave = m_game.BubbleReplay();
+  if (!wave.empty()) PlaySound(wave);
 }
 
 // --- Name labels under the pointer ------------------------------------------------------

@@ -379,11 +379,11 @@ TEST_F(WindowTest, AllRightInTheHarderGamePraisesAndTheBubbleSaysItAgain) {
   EXPECT_TRUE(shown(again));
   EXPECT_EQ(soundsSince(c), (std::vector<PlayedSound>{{"e8201.wav", 20}}));
 
-  // A click on the praise says it again and asks again.
+  // A click on the praise says it again, and only that.
   const long long r = now();
   click(bubble);
   advance(3020);
-  EXPECT_EQ(soundsSince(r), (std::vector<PlayedSound>{{"e8201.wav", 20}}));
+  EXPECT_EQ(soundsSince(r), (std::vector<PlayedSound>{{"e8201.wav", 0}}));
   EXPECT_TRUE(shown(again));
 
   // "No" ends the game.
@@ -803,5 +803,35 @@ TEST_F(WindowTest, TheKeyboardNeverWaitsOnStopSoAStrayKeyNeverEndsTheRound) {
     EXPECT_TRUE(shown(t.Command2));
     t.Command2->click();
   }
+}
+
+TEST_F(WindowTest, AReplayOfThePraiseThenYesLeavesNothingOfTheEndedRound) {
+  ThroughTheWindow& t = open();
+  start(t, 2, ThreeObjects);
+  waitForQuestions();
+  answerAll({"in the box", "under the table", "in the cupboard"});
+  // Said again while "Same again?" is still to come: it comes once, when it was due.
+  const long long c = now();
+  advance(1000);
+  click(bubble);
+  advance(2019);
+  EXPECT_FALSE(shown(again));
+  advance(1);
+  EXPECT_TRUE(shown(again));
+  EXPECT_EQ(soundsSince(c), (std::vector<PlayedSound>{{"e8201.wav", 20}, {"e8201.wav", 1000}}));
+
+  // Said again under "Same again?", then "Yes" at once: the new round runs undisturbed.
+  click(bubble);
+  advance(10);
+  services.random.script(ThreeObjects);
+  again->yesButton()->click();
+  const long long y = now();
+  advance(s.ViewTime + BlindDown);
+  EXPECT_EQ(soundsSince(y), (std::vector<PlayedSound>{{"e8202.wav", 0}}));
+  EXPECT_FALSE(shown(again));
+  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(questionBox));
+  EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Answering);
+  EXPECT_TRUE(answer[0]->hasFocus());
 }
 

@@ -449,9 +449,15 @@ std::vector<ResultStep> WindowGame::AllRightSteps() const {
           {ResultStep::Kind::ShowAgain, AgainDelay, "", 0}};
 }
 
-std::vector<ResultStep> WindowGame::BubbleClicked(const std::string& bubbleText) const {
-  if (Contains(bubbleText, "Have")) return {{ResultStep::Kind::PlaySound, 0, LookSound, 0}};
-  return AllRightSteps();
+std::string WindowGame::BubbleReplay() const {
+  switch (m_phase) {
+    case Phase::Looking:
+      return LookSound;
+    case Phase::Result:
+      return AllRightSound;
+    default:
+      return {};
+  }
 }
 
 PointerOutcome WindowGame::PointerMoved(PointerOver over, std::optional<Thing> thing,
