@@ -835,3 +835,19 @@ TEST_F(WindowTest, AReplayOfThePraiseThenYesLeavesNothingOfTheEndedRound) {
   EXPECT_TRUE(answer[0]->hasFocus());
 }
 
+TEST_F(WindowTest, ACurlyApostropheInAnAnswerReadsAsAStraightOne) {
+  ThroughTheWindow& t = open();
+  start(t, 2, ThreeObjects);
+  waitForQuestions();
+  // Typed key by key, and pasted, as a phone or a word processor writes it.
+  type(0, QString::fromUtf8("It\u2019s in the box"));
+  enter(0);
+  answer[1]->insert(QString::fromUtf8("The cat\u2019s under the table"));
+  enter(1);
+  type(2, QString::fromUtf8("it\u02BCs in the cupboard"));
+  EXPECT_TRUE(answer[0]->text().contains(QChar(0x2019)));
+  enter(2);
+  EXPECT_EQ(messageBox(), nullptr);
+  EXPECT_EQ(bubble->text(), "Well done!  You got them all right.");
+  (void)t;
+}

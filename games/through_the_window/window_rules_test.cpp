@@ -439,6 +439,23 @@ TEST(WindowAnswers, EveryPlaceTextReadsAsItsPlaceAtBothLevels) {
   }
 }
 
+TEST(WindowAnswers, ACurlyApostropheReadsAsAStraightOne) {
+  // "The cat’s under the table", as a phone or a word processor writes it: the answers are
+  // read by their prepositions and furniture, whatever the mark before them.
+  const char* const marks[] = {"\u2019", "\u2018", "\u02BC"};
+  for (int p = 1; p <= PlaceCount; ++p)
+    for (const char* before : {"The cat'", "it'", "'", "The pens are '"})
+      for (const char* mark : marks)
+        for (bool tolerant : {false, true}) {
+          std::string straight = std::string(before) + "s " + PlaceAt(p).text;
+          std::string curly = straight;
+          curly.replace(curly.find('\''), 1, mark);
+          SCOPED_TRACE(curly);
+          EXPECT_EQ(Read(curly.c_str(), tolerant), Read(straight.c_str(), tolerant));
+          EXPECT_EQ(Read(curly.c_str(), tolerant), p);
+        }
+}
+
 // --- A round ----------------------------------------------------------------------------
 
 namespace {
