@@ -352,3 +352,36 @@ TEST_F(DialogsTest, EveryOptionCountsHoweverItWasChanged) {
     }
   }
 }
+
+// A frame hidden for a game must not leave its place empty: from top to bottom, the controls
+// the dialog shows fill it, with no band between them (or above or below them) taller than a
+// margin, and none reaches past its edge.
+TEST_F(DialogsTest, EveryGamesOptionsDialogIsFilledByWhatItShows) {
+  constexpr int Margin = Px(600);
+  s.Player1Name = "Anna";
+  s.Player2Name = "Ben";
+  // Every game, then back through the shared dialogs: each fits whichever game came before.
+  for (int game : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 7, 5, 3, 6, 4, 1}) {
+    SCOPED_TRACE(GameOf(game).caption);
+    options(game);
+    OkCancelDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<OkCancelDialog*>(w); d && d->isVisible()) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::pair<int, int>> spans;  // top and bottom of each control shown
+    for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisibleTo(dialog)) spans.emplace_back(w->y(), w->y() + w->height());
+    ASSERT_FALSE(spans.empty());
+    std::sort(spans.begin(), spans.end());
+    int filledTo = 0, widestGap = 0;
+    for (const auto& [top, bottom] : spans) {
+      widestGap = std::max(widestGap, top - filledTo);
+      filledTo = std::max(filledTo, bottom);
+    }
+    EXPECT_LE(filledTo, dialog->height());
+    widestGap = std::max(widestGap, dialog->height() - filledTo);
+    EXPECT_LE(widestGap, Margin) << dialog->objectName().toStdString() << " is "
+                                 << dialog->height() << " px high, filled to " << filledTo;
+    dialog->cancelButton()->click();
+  }
+}

@@ -8,9 +8,14 @@
 
 namespace {
 constexpr int InTown = 1, AtTheShops = 4;
-}
+constexpr double Width = 4455, FullHeight = 3345;
+// The buttons' row: under the accuracy frame, or under the words that say there are no
+// options, where the first frame stands otherwise.
+constexpr double ButtonsTop = 2580, ButtonsTopWithoutOptions = 1245;
+constexpr double ButtonsHeight = 435, BelowButtons = 330;
+}  // namespace
 
-Options1::Options1() : OkCancelDialog("Options1", "Options", 4455, 3345) {
+Options1::Options1() : OkCancelDialog("Options1", "Options", Width, FullHeight) {
   Frame1 = MakeFrame(this, "Frame1", "Minimum number of moves", 240, 120, 3975, 855);
   auto* counts = new QButtonGroup(this);
   for (int n = 2; n <= 5; ++n) {
@@ -26,14 +31,15 @@ Options1::Options1() : OkCancelDialog("Options1", "Options", 4455, 3345) {
   for (int i = 1; i <= 2; ++i)
     WhenChecked(Accuracy.Level[static_cast<std::size_t>(i)], this, [this, i] { ChosenLevel = i; });
 
-  Label3 = MakeLabel(this, "Label3", "There are no options available in this game.", 240, 960,
+  Label3 = MakeLabel(this, "Label3", "There are no options available in this game.", 240, 120,
                      3975, 855);
   Label3->setAlignment(Qt::AlignCenter);
   Label3->setWordWrap(true);
   Label3->hide();
 
-  OKButton = MakeButton(this, "OKButton", "OK", Teal, 480, 2580, 1455, 435, 12);
-  CancelButton = MakeButton(this, "CancelButton", "Cancel", Teal, 2520, 2580, 1455, 435, 12);
+  OKButton = MakeButton(this, "OKButton", "OK", Teal, 480, ButtonsTop, 1455, ButtonsHeight, 12);
+  CancelButton =
+      MakeButton(this, "CancelButton", "Cancel", Teal, 2520, ButtonsTop, 1455, ButtonsHeight, 12);
   SetButtons(OKButton, CancelButton);
   Timer1.onTick([this] { Prepare(); });
 }
@@ -60,6 +66,11 @@ void Options1::SetUpFor(int game) {
     Frame2->hide();
     Label3->show();
   }
+  // The dialog ends under what it shows: the hidden frames leave no empty band.
+  const double buttonsTop = Label3->isHidden() ? ButtonsTop : ButtonsTopWithoutOptions;
+  OKButton->move(OKButton->x(), Px(buttonsTop));
+  CancelButton->move(CancelButton->x(), Px(buttonsTop));
+  setFixedSize(Px(Width), Px(buttonsTop + ButtonsHeight + BelowButtons));
 }
 
 void Options1::Prepare() {

@@ -9,6 +9,10 @@
 namespace {
 constexpr int StopThief = 3, Pongo = 5, AtSchool = 7;
 constexpr int MinViewTime = 6000, MaxViewTime = 24000, MaxSpeed = 20000;
+constexpr double Width = 4200, FullHeight = 3300;
+// The buttons' row: under the accuracy frame, or where it stands when it is hidden.
+constexpr double ButtonsTop = 2700, ButtonsTopWithoutAccuracy = 1380;
+constexpr double ButtonsHeight = 435, BelowButtons = 165;
 }  // namespace
 
 int MonsterDelayFor(int scrollValue) {
@@ -19,7 +23,7 @@ int MonsterDelayFor(int scrollValue) {
   return 350 - hundredths;
 }
 
-Options4::Options4() : OkCancelDialog("Options4", "Options", 4200, 3300) {
+Options4::Options4() : OkCancelDialog("Options4", "Options", Width, FullHeight) {
   Frame3 = MakeFrame(this, "Frame3", "Time allowed to view (seconds)", 120, 60, 3960, 1140);
   Label3 = MakeScale(Frame3, "Label3", "6         12         18       24", 240, 345, 3480, 315);
   HScroll1 = MakeScrollBar(Frame3, "HScroll1", "Time allowed to view (seconds)", 240, 720,
@@ -33,14 +37,20 @@ Options4::Options4() : OkCancelDialog("Options4", "Options", 4200, 3300) {
   for (QRadioButton* level : {Accuracy.Level[1], Accuracy.Level[2]})
     WhenTouched(level, this, [this] { OptionsChanged = true; });
 
-  OKButton = MakeButton(this, "OKButton", "OK", Teal, 480, 2700, 1455, 435, 12);
-  CancelButton = MakeButton(this, "CancelButton", "Cancel", Teal, 2265, 2700, 1455, 435, 12);
+  OKButton = MakeButton(this, "OKButton", "OK", Teal, 480, ButtonsTop, 1455, ButtonsHeight, 12);
+  CancelButton =
+      MakeButton(this, "CancelButton", "Cancel", Teal, 2265, ButtonsTop, 1455, ButtonsHeight, 12);
   SetButtons(OKButton, CancelButton);
   Timer1.onTick([this] { Prepare(); });
 }
 
 void Options4::SetUpFor(int game) {
   Frame2->setVisible(game == Pongo);
+  // The dialog ends under what it shows: a hidden accuracy frame leaves no empty band.
+  const double buttonsTop = game == Pongo ? ButtonsTop : ButtonsTopWithoutAccuracy;
+  OKButton->move(OKButton->x(), Px(buttonsTop));
+  CancelButton->move(CancelButton->x(), Px(buttonsTop));
+  setFixedSize(Px(Width), Px(buttonsTop + ButtonsHeight + BelowButtons));
   if (game == Pongo)
     SetCaption(Label3, "20             30             45");
   else if (game == AtSchool)

@@ -259,9 +259,10 @@ void AtTheShops::BuildCounter() {
   }
   m_closing = new SpeechBubble(Background, "Bubble3", BubbleTail::None);
   PlaceTwips(m_closing, 240, 5700, 3720, 1260);
+  // A click says the verdict again, and only that: "Same again?" is asked once, by the end
+  // of the game, and a replay must never ask it again (nor into the next game).
   m_closing->onClicked([this] {
-    m_closingSound.cancel();
-    m_closingSound.after(SoundDelay, [this] { SoundClosing(); });
+    if (const std::string wave = ClosingWave(); !wave.empty()) PlaySound(wave);
   });
 
   m_request = new AnswerBox(Background, "Text1", CapitalRule::FirstLetter, RequestLength);
@@ -298,6 +299,8 @@ void AtTheShops::BuildCounter() {
 
   m_again = new AgainPanel(Background, 4320, 5700);
   m_again->onYes = [this] {
+    // Nothing left over from the game that ended may fire in the new one.
+    Pending.cancel();
     m_again->hide();
     HideBubbles();
     m_closing->clear();
@@ -697,14 +700,17 @@ void AtTheShops::EndShopping() {
   m_closingSound.after(SoundDelay, [this] { SoundClosing(); });
 }
 
+std::string AtTheShops::ClosingWave() const {
+  const QString caption = m_closing->text();
+  if (caption.contains("dead")) return "e6010.wav";
+  if (caption.startsWith("Good")) return "eg010.wav";
+  if (caption.contains("Well")) return "eg009.wav";
+  return {};
+}
+
 void AtTheShops::SoundClosing() {
   const QString caption = m_closing->text();
-  if (caption.contains("dead"))
-    PlaySound("e6010.wav");
-  else if (caption.startsWith("Good"))
-    PlaySound("eg010.wav");
-  else if (caption.contains("Well"))
-    PlaySound("eg009.wav");
+  if (const std::string wave = ClosingWave(); !wave.empty()) PlaySound(wave);
   // A game that ended without points has nothing to say: no empty bubble.
   if (!caption.isEmpty()) m_closing->say(caption);
   Command2->hide();

@@ -76,6 +76,7 @@ class AtTheShops : public GameScreen {
   void EndOfReply();
   void EndShopping();
   void SoundClosing();
+  std::string ClosingWave() const;
   void RequestChanged();
   bool HandingOverShown() const;
 

@@ -1,6 +1,7 @@
 #include "games/at_the_shops/at_the_shops.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -596,3 +597,69 @@ TEST_F(AtTheShopsTest, TheBuildDrawsEveryGoodsPicture) {
 }
 
 }  // namespace
+
+// --- Typing as phones and word processors do, and the end of a game -----------------------
+
+TEST_F(AtTheShopsTest, ACurlyApostropheTypedOrPastedEarnsThePoliteOpening) {
+  AtTheShops& t = open();
+  start(t, 2);
+  // Typed key by key at the stationer's...
+  walkSideways(t, 4, 11);
+  walkIn(t);
+  const QString typed = QString::fromUtf8("I\u2019d like a notebook please");
+  typeKeys(Text1, typed);
+  EXPECT_EQ(Text1->text(), typed);
+  key(Text1, Qt::Key_Return, "\r");
+  EXPECT_EQ(Bubble1->text(), "There you are: \na notebook.");
+  EXPECT_EQ(Points->text(), "Score: 4");
+  advance(3000);
+
+  // ...and pasted at the butcher's.
+  key(Text1, Qt::Key_Down, "");
+  advance(300 * 7);
+  t.ArrowClicked(0);
+  walkSideways(t, 2, 22);
+  walkIn(t);
+  const QString pasted = QString::fromUtf8("I\u2018d like half a pound of roast beef, please");
+  QApplication::clipboard()->setText(pasted);
+  Text1->paste();
+  EXPECT_EQ(Text1->text(), pasted);
+  key(Text1, Qt::Key_Return, "\r");
+  EXPECT_EQ(Bubble2->text(), "There you are: \nhalf a pound of roast beef.");
+  EXPECT_EQ(Points->text(), "Score: 8");
+}
+
+TEST_F(AtTheShopsTest, TheEndBubbleSaysOnlyItsWaveAgainAndYesLeavesNothingOfTheGameThatEnded) {
+  AtTheShops& t = open();
+  start(t, 2);
+  QApplication::setActiveWindow(&t);  // where the keyboard is, as a learner sees it
+  t.ArrowClicked(3);  // into the road
+  advance(6 * 300 + 108 * 20 + 20);
+  ASSERT_TRUE(shown(Again));
+  ASSERT_EQ(Bubble3->text(), "You're dead!");
+  advance(10);
+
+  // A click says the bubble again, and only that: "Same again?" is not asked again.
+  Again->noButton()->setFocus();
+  const long long c = now();
+  click(Bubble3);
+  EXPECT_EQ(services.sound.last(), "e6010.wav");
+  advance(1000);
+  EXPECT_EQ(soundsSince(c - 1), (Sounds{{"e6010.wav", 1}}));
+  EXPECT_TRUE(Again->noButton()->hasFocus());
+
+  // Clicked, and "Yes" straight away: the new game runs with its "Stop" and its score, and
+  // nothing of the ended game comes after it.
+  click(Bubble3);
+  services.random.script(DrawsFor({1, 4, 7}));
+  Again->yesButton()->click();
+  const long long y = now();
+  advance(5000);
+  EXPECT_TRUE(soundsSince(y).empty());
+  EXPECT_FALSE(shown(Again));
+  EXPECT_FALSE(shown(Bubble3));
+  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(Points));
+  EXPECT_TRUE(Arrow[0]->isEnabled());
+  EXPECT_EQ(manShown(), 0);
+}

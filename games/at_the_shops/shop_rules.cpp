@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace shops {
 
@@ -173,11 +174,34 @@ ListDraw::List ListDraw::MakeShoppingList(int count, const std::function<double(
 
 // --- The counter ------------------------------------------------------------------------
 
+namespace {
+
+// The apostrophes phones and word processors type instead of ' (U+2019 and U+2018, the
+// curly ones, and U+02BC), in UTF-8; 0 when `text` holds none at `at`.
+std::size_t ApostropheLength(const std::string& text, std::size_t at) {
+  static constexpr std::array<const char*, 3> Apostrophes = {"\xE2\x80\x99", "\xE2\x80\x98",
+                                                             "\xCA\xBC"};
+  for (const char* a : Apostrophes) {
+    const std::string_view mark(a);
+    if (text.compare(at, mark.size(), mark) == 0) return mark.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::string NormaliseRequest(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == ' ') continue;
+    // "I’d like" is "I'd like": the polite opening must not hang on which key made the mark.
+    if (const std::size_t n = ApostropheLength(text, i); n > 0) {
+      out.push_back('\'');
+      i += n - 1;
+      continue;
+    }
     out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
   }
   return out;

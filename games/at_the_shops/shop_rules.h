@@ -75,8 +75,8 @@ class ListDraw {
   std::array<bool, ItemCount + 1> m_itemUsed{};  // by item; [0] unused
 };
 
-// Blanks out, capitals A..Z made small; every other character (apostrophes, digits, letters of
-// other alphabets) kept as it is.
+// Blanks out, capitals A..Z made small, a curly apostrophe (’ ‘ or ʼ) made '; every other
+// character (apostrophes, digits, letters of other alphabets) kept as it is.
 std::string NormaliseRequest(const std::string& text);
 
 enum class Mode { Easy = 1, Harder = 2, Walk = 3 };

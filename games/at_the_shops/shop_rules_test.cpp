@@ -217,6 +217,16 @@ TEST(Requests, NormaliseDropsBlanksAndLowersCapitalsOnly) {
   EXPECT_EQ(NormaliseRequest(""), "");
 }
 
+TEST(Requests, NormaliseReadsEveryApostropheAsOne) {
+  // ’ and ‘ as phones and word processors type them, and ʼ, the letter apostrophe.
+  for (const char* typed : {"I\u2019d like", "I\u2018d like", "I\u02BCd like", "I'd like"})
+    EXPECT_EQ(NormaliseRequest(typed), "i'dlike") << typed;
+  EXPECT_EQ(NormaliseRequest("\u2019\u2019 \u201Cquoted\u201D"), "''\u201Cquoted\u201D");
+  // A mark cut short keeps its bytes: only whole apostrophes are read.
+  EXPECT_EQ(NormaliseRequest("I\xE2\x80"), "i\xE2\x80");
+  EXPECT_EQ(NormaliseRequest("\xCA"), "\xCA");
+}
+
 struct RequestCase {
   const char* request;
   int level;
@@ -251,6 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RequestCase{"I'd like two pounds of apples please", 2, Fruit, 5, 34, "There you are: \ntwo pounds of apples.", 4},
         RequestCase{"apples", 2, Fruit, 5, 34, "There you are: \ntwo pounds of apples.", 1},
+        // The polite opening with a curly apostrophe, as a phone or a word processor types it.
+        RequestCase{"I\u2019d like two pounds of apples please", 2, Fruit, 5, 34, "There you are: \ntwo pounds of apples.", 4},
+        RequestCase{"I\u2018d like two pounds of apples please", 2, Fruit, 5, 34, "There you are: \ntwo pounds of apples.", 4},
+        RequestCase{"I\u02BCd like two pounds of apples please", 1, Fruit, 5, 34, "There you are: \ntwo pounds of apples.", 4},
+        RequestCase{"I\u2019d lik two pounds of apples please", 1, Fruit, 5, 34, "There you are: \ntwo pounds of apples.", 4},
+        RequestCase{"I\u2019d lik two pounds of apples please", 2, Fruit, 5, 34, "There you are: \ntwo pounds of apples.", 3},
         RequestCase{"Could I have a pair of shoes please", 2, Fruit, 7, 17, "There you are: \na pair of shoes.", 4},
         RequestCase{"Id like a notebok pleese", 1, Fruit, 1, 8, "There you are: \na notebook.", 4},
         RequestCase{"Id like a notebok pleese", 2, Fruit, 1, 4, "I'm sorry.\nI don't understand.", 0},

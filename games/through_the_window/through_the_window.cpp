@@ -407,12 +407,7 @@ void ThroughTheWindow::StartWindowRound(Mode mode) {
     ShowArticle(line.picture, place.left, place.top, place.preposition);
   }
   StackRoom();
-  Command8->hide();
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command2->show();
-  Command2->setFocus();
+  ShowStopOnly();
   m_curtainUp.setEnabled(true);
   PlaySound(start.sound);
   m_bubble->say(Q(start.bubble));
@@ -428,12 +423,18 @@ void ThroughTheWindow::ShowWords() {
   for (QLabel* label : m_examples) label->show();
   m_game.ShowWords();
   m_curtainUp.setEnabled(true);
+  ShowStopOnly();
+}
+
+void ThroughTheWindow::ShowStopOnly() {
+  // The keyboard waits on the background, never on "Stop": a stray Enter or Space while the
+  // blind is up would end the round. It must move before "Start" goes, or it would pass on.
+  Background->setFocus();
   Command8->hide();
   Command1->hide();
   Command5->hide();
   Command7->hide();
   Command2->show();
-  Command2->setFocus();
 }
 
 void ThroughTheWindow::StopGame() {
@@ -735,12 +736,8 @@ void ThroughTheWindow::AskSameAgain() {
 }
 
 void ThroughTheWindow::BubbleClicked() {
-  const std::vector<window::ResultStep> steps = m_game.BubbleClicked(m_bubble->text().toStdString());
-  // The prompt to look is said again at once; the praise runs its steps again.
-  if (steps.size() == 1 && steps.front().delay == 0)
-    PlaySound(steps.front().sound);
-  else
-    RunResultSteps(steps);
+  const std::string wave = m_game.BubbleReplay();
+  if (!wave.empty()) PlaySound(wave);
 }
 
 // --- Name labels under the pointer ------------------------------------------------------

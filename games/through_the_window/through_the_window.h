@@ -67,6 +67,7 @@ class ThroughTheWindow : public GameScreen {
 
   void StartWindowRound(window::Mode mode);
   void ShowWords();
+  void ShowStopOnly();
   void ShowArticle(int picture, int left, int top, window::Preposition standsAt);
   void HideArticles();
   void StackRoom();

@@ -379,11 +379,11 @@ TEST_F(WindowTest, AllRightInTheHarderGamePraisesAndTheBubbleSaysItAgain) {
   EXPECT_TRUE(shown(again));
   EXPECT_EQ(soundsSince(c), (std::vector<PlayedSound>{{"e8201.wav", 20}}));
 
-  // A click on the praise says it again and asks again.
+  // A click on the praise says it again, and only that.
   const long long r = now();
   click(bubble);
   advance(3020);
-  EXPECT_EQ(soundsSince(r), (std::vector<PlayedSound>{{"e8201.wav", 20}}));
+  EXPECT_EQ(soundsSince(r), (std::vector<PlayedSound>{{"e8201.wav", 0}}));
   EXPECT_TRUE(shown(again));
 
   // "No" ends the game.
@@ -430,7 +430,7 @@ TEST_F(WindowTest, OnlyTheHarderGameAtLevelOneForgivesSpellingMistakes) {
   }
 }
 
-TEST_F(WindowTest, AnAnswerNotUnderstoodTurnsRedAndWaitsSelectedAndRightLinesStayRight) {
+TEST_F(WindowTest, AnAnswerNotUnderstoodTurnsRedAndWaitsSelectedAndEveryLineIsJudgedAgain) {
   ThroughTheWindow& t = open();
   start(t, 1);
   waitForQuestions();
@@ -450,13 +450,18 @@ TEST_F(WindowTest, AnAnswerNotUnderstoodTurnsRedAndWaitsSelectedAndRightLinesSta
   EXPECT_TRUE(shown(ok));
   EXPECT_TRUE(ok->isEnabled());
 
-  // The first line, judged right before the message, stays right though it is changed now.
+  // The first line, judged right before the message, is changed now to a wrong place: it is
+  // judged by what it says now, and reported.
   answer[0]->setText("under the table");
   answer[2]->setText("between the box and the table");
   ok->click();
   EXPECT_EQ(messageBox(), nullptr);
-  EXPECT_EQ(bubble->text(), "Well done!  You got them all right.");
+  EXPECT_FALSE(shown(bubble));
   EXPECT_EQ(question[0]->text(), "The cat's under the table.");
+  EXPECT_TRUE(shown(reportBox));
+  advance(2000);
+  EXPECT_EQ(reportText(t), (QStringList{"The cat's", "       between the cupboard and the chair."}));
+  EXPECT_NE(bubble->text(), "Well done!  You got them all right.");
 }
 
 TEST_F(WindowTest, EnterMovesOnOnlyFromABoxWithTextAndOkWaitsForEveryBox) {
@@ -589,7 +594,7 @@ TEST_F(WindowTest, SeeTheWordsShowsTheSixExamplesUntilStop) {
               window_art::ArticleRect(a.left, a.top));
   for (QLabel* l : example) EXPECT_TRUE(shown(l));
   EXPECT_EQ(example[6]->text(), "The box is between the chair and the table");
-  EXPECT_TRUE(t.Command2->hasFocus());
+  EXPECT_FALSE(t.Command2->hasFocus());  // a stray key must not end the look
   EXPECT_FALSE(shown(bubble));
   advance(BlindUp);
   EXPECT_EQ(t.curtainHeight(), 270);
@@ -734,4 +739,115 @@ TEST_F(WindowTest, AnythingTypedGetsTheGamesOwnAnswer) {
   EXPECT_EQ(messageBox(), nullptr);
   advance(2000);
   EXPECT_EQ(reportText(t), (QStringList{"The ball's in the box."}));
+}
+
+// --- The keyboard and the end of a round ------------------------------------------------
+
+namespace {
+// What a stray Enter and Space do where the keyboard is.
+void StrayKeys() {
+  for (const auto& [code, text] : {std::pair{Qt::Key_Return, "\r"}, std::pair{Qt::Key_Space, " "}}) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return;
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    if (QApplication::focusWidget() == focus) QApplication::sendEvent(focus, &release);
+  }
+}
+}  // namespace
+
+TEST_F(WindowTest, TheKeyboardNeverWaitsOnStopSoAStrayKeyNeverEndsTheRound) {
+  for (int mode : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    ThroughTheWindow& t = open();
+    start(t, mode, ThreeObjects);
+    EXPECT_FALSE(t.Command2->hasFocus());
+    EXPECT_TRUE(t.Background->hasFocus());
+    StrayKeys();
+    advance(BlindUp);
+    EXPECT_FALSE(t.Command2->hasFocus());
+    StrayKeys();
+    EXPECT_TRUE(shown(t.Command2));  // the look goes on
+    if (mode == 3) {
+      EXPECT_EQ(t.game().CurrentPhase(), window::Phase::SeeingWords);
+      t.Command2->click();
+      continue;
+    }
+    EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Looking);
+    waitForQuestions();
+    EXPECT_TRUE(answer[0]->hasFocus());
+
+    // A line not understood, then the verdict: the keyboard stays off "Stop" throughout.
+    answerAll({"in the box", "in the middle", "in the cupboard"});
+    pressMessageOk();
+    EXPECT_TRUE(answer[1]->hasFocus());
+    answer[1]->setText("under the table");
+    enter(1);
+    enter(2);
+    EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Result);
+    EXPECT_FALSE(t.Command2->hasFocus());
+    StrayKeys();
+    EXPECT_TRUE(shown(bubble));  // all right: the praise stays
+    advance(3020);
+    ASSERT_TRUE(shown(again));
+    EXPECT_TRUE(again->yesButton()->hasFocus());
+
+    // "Yes": a new round, and the keyboard again waits off "Stop".
+    services.random.script(ThreeObjects);
+    again->yesButton()->click();
+    EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Looking);
+    EXPECT_FALSE(t.Command2->hasFocus());
+    StrayKeys();
+    EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Looking);
+    EXPECT_TRUE(shown(t.Command2));
+    t.Command2->click();
+  }
+}
+
+TEST_F(WindowTest, AReplayOfThePraiseThenYesLeavesNothingOfTheEndedRound) {
+  ThroughTheWindow& t = open();
+  start(t, 2, ThreeObjects);
+  waitForQuestions();
+  answerAll({"in the box", "under the table", "in the cupboard"});
+  // Said again while "Same again?" is still to come: it comes once, when it was due.
+  const long long c = now();
+  advance(1000);
+  click(bubble);
+  advance(2019);
+  EXPECT_FALSE(shown(again));
+  advance(1);
+  EXPECT_TRUE(shown(again));
+  EXPECT_EQ(soundsSince(c), (std::vector<PlayedSound>{{"e8201.wav", 20}, {"e8201.wav", 1000}}));
+
+  // Said again under "Same again?", then "Yes" at once: the new round runs undisturbed.
+  click(bubble);
+  advance(10);
+  services.random.script(ThreeObjects);
+  again->yesButton()->click();
+  const long long y = now();
+  advance(s.ViewTime + BlindDown);
+  EXPECT_EQ(soundsSince(y), (std::vector<PlayedSound>{{"e8202.wav", 0}}));
+  EXPECT_FALSE(shown(again));
+  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(questionBox));
+  EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Answering);
+  EXPECT_TRUE(answer[0]->hasFocus());
+}
+
+TEST_F(WindowTest, ACurlyApostropheInAnAnswerReadsAsAStraightOne) {
+  ThroughTheWindow& t = open();
+  start(t, 2, ThreeObjects);
+  waitForQuestions();
+  // Typed key by key, and pasted, as a phone or a word processor writes it.
+  type(0, QString::fromUtf8("It\u2019s in the box"));
+  enter(0);
+  answer[1]->insert(QString::fromUtf8("The cat\u2019s under the table"));
+  enter(1);
+  type(2, QString::fromUtf8("it\u02BCs in the cupboard"));
+  EXPECT_TRUE(answer[0]->text().contains(QChar(0x2019)));
+  enter(2);
+  EXPECT_EQ(messageBox(), nullptr);
+  EXPECT_EQ(bubble->text(), "Well done!  You got them all right.");
+  (void)t;
 }

@@ -389,6 +389,9 @@ EnterOutcome WindowGame::PressEnter(int line, const std::vector<std::string>& an
 }
 
 CheckOutcome WindowGame::CheckAnswers(const std::vector<std::string>& answers) {
+  // Every check judges every line by what it says now: a line put right earlier and changed
+  // while another was corrected must not keep its old verdict.
+  m_answerRight.assign(m_placements.size(), false);
   for (std::size_t i = 0; i < m_placements.size(); ++i) {
     const std::string typed = i < answers.size() ? answers[i] : std::string();
     const AnswerReading reading = ReadAnswer(typed, Tolerant());
@@ -400,7 +403,7 @@ CheckOutcome WindowGame::CheckAnswers(const std::vector<std::string>& answers) {
       out.sound = NotUnderstoodSound;
       return out;
     }
-    if (reading.place == m_placements[i].place) m_answerRight[i] = true;
+    m_answerRight[i] = reading.place == m_placements[i].place;
   }
   m_phase = Phase::Result;
   return Result(answers);
@@ -446,9 +449,15 @@ std::vector<ResultStep> WindowGame::AllRightSteps() const {
           {ResultStep::Kind::ShowAgain, AgainDelay, "", 0}};
 }
 
-std::vector<ResultStep> WindowGame::BubbleClicked(const std::string& bubbleText) const {
-  if (Contains(bubbleText, "Have")) return {{ResultStep::Kind::PlaySound, 0, LookSound, 0}};
-  return AllRightSteps();
+std::string WindowGame::BubbleReplay() const {
+  switch (m_phase) {
+    case Phase::Looking:
+      return LookSound;
+    case Phase::Result:
+      return AllRightSound;
+    default:
+      return {};
+  }
 }
 
 PointerOutcome WindowGame::PointerMoved(PointerOver over, std::optional<Thing> thing,

@@ -262,10 +262,12 @@ class WindowGame {
   bool OkEnabled(const std::vector<std::string>& answers) const;
   // Enter in answer box `line`.
   EnterOutcome PressEnter(int line, const std::vector<std::string>& answers) const;
-  // Checks all lines. A line once judged right stays right for the rest of the round.
+  // Checks all lines, each by its text now; a line not understood stops the check there.
   CheckOutcome CheckAnswers(const std::vector<std::string>& answers);
-  // The bubble's text was clicked: what runs again.
-  std::vector<ResultStep> BubbleClicked(const std::string& bubbleText) const;
+  // The wave a click on the bubble plays again: the prompt to look while the room is shown,
+  // the praise after the check (the only words the bubble holds then). Only the wave: the
+  // round's end, "Same again?", is already on its way and must not be asked twice.
+  std::string BubbleReplay() const;
 
   // The pointer came to rest on something; `shownThing` is the name label now shown, if any.
   PointerOutcome PointerMoved(PointerOver over, std::optional<Thing> thing,

@@ -439,6 +439,23 @@ TEST(WindowAnswers, EveryPlaceTextReadsAsItsPlaceAtBothLevels) {
   }
 }
 
+TEST(WindowAnswers, ACurlyApostropheReadsAsAStraightOne) {
+  // "The cat’s under the table", as a phone or a word processor writes it: the answers are
+  // read by their prepositions and furniture, whatever the mark before them.
+  const char* const marks[] = {"\u2019", "\u2018", "\u02BC"};
+  for (int p = 1; p <= PlaceCount; ++p)
+    for (const char* before : {"The cat'", "it'", "'", "The pens are '"})
+      for (const char* mark : marks)
+        for (bool tolerant : {false, true}) {
+          std::string straight = std::string(before) + "s " + PlaceAt(p).text;
+          std::string curly = straight;
+          curly.replace(curly.find('\''), 1, mark);
+          SCOPED_TRACE(curly);
+          EXPECT_EQ(Read(curly.c_str(), tolerant), Read(straight.c_str(), tolerant));
+          EXPECT_EQ(Read(curly.c_str(), tolerant), p);
+        }
+}
+
 // --- A round ----------------------------------------------------------------------------
 
 namespace {
@@ -526,11 +543,19 @@ TEST_F(WindowRound, AllRightPraisesThenAsksSameAgain) {
   EXPECT_EQ(out.steps[0].sound, "e8201.wav");
   EXPECT_EQ(Shape(out.steps), Shape({{ResultStep::Kind::PlaySound, 20, "", 0},
                                       {ResultStep::Kind::ShowAgain, 3000, "", 0}}));
-  // Clicking the bubble says it again and asks again; during the look it repeats the prompt.
-  EXPECT_EQ(Shape(game.BubbleClicked(out.bubble)), Shape(out.steps));
-  const auto look = game.BubbleClicked("Have a good look at the room!");
-  ASSERT_EQ(look.size(), 1u);
-  EXPECT_EQ(look[0].sound, "e8202.wav");
+  // Clicking the bubble says the praise again, and only that: "Same again?" is not asked
+  // a second time.
+  EXPECT_EQ(game.BubbleReplay(), "e8201.wav");
+}
+
+TEST_F(WindowRound, TheBubbleReplaysOnlyTheWaveOfWhatItSays) {
+  EXPECT_EQ(game.BubbleReplay(), "");
+  Start(Mode::Easy);
+  EXPECT_EQ(game.BubbleReplay(), "e8202.wav");  // "Have a good look at the room!"
+  game.AskQuestions();
+  EXPECT_EQ(game.BubbleReplay(), "");  // the bubble is hidden while the learner answers
+  game.Stop();
+  EXPECT_EQ(game.BubbleReplay(), "");
 }
 
 TEST_F(WindowRound, FiveWrongWithTwoBetweenReportsEachObjectThenItsPlace) {
@@ -581,12 +606,11 @@ TEST_F(WindowRound, OnlyTheWrongLinesAreReported) {
   EXPECT_EQ(out.steps.size(), 7u);
 }
 
-TEST_F(WindowRound, NotUnderstoodStopsTheCheckAndARightLineStaysRight) {
+TEST_F(WindowRound, NotUnderstoodStopsTheCheckAndEachCheckJudgesEveryLineAfresh) {
   Start(Mode::Easy);
   game.AskQuestions();
   std::vector<std::string> answers = RightAnswers();
   answers[2] = "in the middle";
-  answers[3] = "in the box";
   CheckOutcome out = game.CheckAnswers(answers);
   EXPECT_EQ(out.kind, CheckOutcome::Kind::NotUnderstood);
   EXPECT_EQ(out.line, 2);
@@ -597,12 +621,28 @@ TEST_F(WindowRound, NotUnderstoodStopsTheCheckAndARightLineStaysRight) {
   EXPECT_TRUE(game.AnswerRight(1));
   EXPECT_FALSE(game.AnswerRight(4));  // not checked yet
 
-  answers[0] = "under the table";  // changed to a wrong place after the message
+  // While putting line 2 right the learner changes the cat's line, right before, to a wrong
+  // place: the cat's line is now wrong and is reported, and there is no praise.
+  answers[0] = "under the table";
   answers[2] = PlaceAt(15).text;
   out = game.CheckAnswers(answers);
   EXPECT_EQ(out.kind, CheckOutcome::Kind::SomeWrong);
   EXPECT_EQ(out.rightCount, 4);
-  EXPECT_EQ(out.reportLines, std::vector<std::string>{"The ball's on the table."});
+  EXPECT_FALSE(game.AnswerRight(0));
+  EXPECT_EQ(out.sentences[0], "The cat's under the table.");
+  EXPECT_EQ(out.reportLines,
+            std::vector<std::string>{"The cat's\n       between the cupboard and the chair."});
+
+  // A wrong line put right before the next check counts as right.
+  Start(Mode::Easy);
+  game.AskQuestions();
+  answers = RightAnswers();
+  answers[1] = "in the box";
+  answers[2] = "in the middle";
+  ASSERT_EQ(game.CheckAnswers(answers).kind, CheckOutcome::Kind::NotUnderstood);
+  answers[1] = "behind the box";
+  answers[2] = PlaceAt(15).text;
+  EXPECT_EQ(game.CheckAnswers(answers).kind, CheckOutcome::Kind::AllRight);
 
   // A new round forgets the old judgements.
   Start(Mode::Easy);
