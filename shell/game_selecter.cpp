@@ -64,12 +64,10 @@ void GameSelecter::EnableOk() {
                        (!third->isHidden() && third->isChecked()));
 }
 
-void GameSelecter::Accept() {
-  Settings& s = settings();
-  if ((s.GameMode == 1 && ChosenMode == 2) || (s.GameMode == 2 && ChosenMode == 1))
-    s.SchoolBest = -1;
-  s.GameMode = ChosenMode;
-}
+// The mode alone: At School's best score belongs to the level of the game actually played, which
+// the selector cannot see (it is shared by every game, and may be cancelled), so At School keeps
+// that itself.
+void GameSelecter::Accept() { settings().GameMode = ChosenMode; }
 
 void GameSelecter::Reject() { settings().GameMode = 0; }
 

@@ -96,20 +96,19 @@ TEST_F(SelecterTest, AHiddenThirdOptionPreselectedLeavesOkDisabled) {
   EXPECT_EQ(thief.started, std::vector<int>{1});
 }
 
-TEST_F(SelecterTest, OnlyAChangeBetweenEasyAndHarderResetsSchoolBest) {
-  struct Case {
-    int from, to;
-    bool resets;
-  } cases[] = {{1, 2, true}, {2, 1, true}, {1, 1, false}, {1, 3, false},
-               {3, 2, false}, {0, 1, false}, {2, 2, false}};
-  for (const auto& c : cases) {
-    s.GameMode = c.from;
+// GameMode is shared by every game and says nothing of the level At School's best was played at
+// (another game, "Cancel" or "See the words" may have changed it since), so the selector leaves
+// SchoolBest to At School.
+TEST_F(SelecterTest, OkSetsTheModeAndLeavesSchoolBestAlone) {
+  const std::pair<int, int> cases[] = {{1, 2}, {2, 1}, {1, 1}, {1, 3}, {3, 2}, {0, 1}, {2, 2}};
+  for (auto [from, to] : cases) {
+    s.GameMode = from;
     s.SchoolBest = 7;
     open(7);
-    dlg().Option1[static_cast<std::size_t>(c.to)]->click();
+    dlg().Option1[static_cast<std::size_t>(to)]->click();
     dlg().OKButton->click();
-    EXPECT_EQ(s.SchoolBest, c.resets ? -1 : 7) << c.from << " to " << c.to;
-    EXPECT_EQ(s.GameMode, c.to);
+    EXPECT_EQ(s.SchoolBest, 7) << from << " to " << to;
+    EXPECT_EQ(s.GameMode, to);
   }
 }
 

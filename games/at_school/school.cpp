@@ -1,11 +1,14 @@
 #include "games/at_school/school.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <algorithm>
 
 #include "games/at_school/school_art.h"
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/feedback.h"
@@ -20,8 +23,21 @@ namespace {
 
 constexpr std::uint32_t HeadingColour = 0x00F0D8B0;  // pale blue headings
 constexpr int VerdictTop = 6000, ThirdMistakeVerdictTop = 5715;
+constexpr school::Rect QuestionBubbleRect = {840, 5820, 3480, 1140};  // two lines
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QFont AnswerFont() { return VbFont("Comic Sans MS", 14.25); }
+
+// The answer's font made small enough for the longest name the box takes, in the widest letters,
+// to be seen whole in a box `room` pixels wide.
+QFont NameFont(int room) {
+  QFont font = AnswerFont();
+  const QString longest(school::NameLength, 'W');
+  while (QFontMetrics(font).horizontalAdvance(longest) > room && font.pixelSize() > 10)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
 
 void PlaceTwips(QWidget* w, const school::Rect& r) { ::PlaceTwips(w, r.left, r.top, r.width, r.height); }
 
@@ -136,7 +152,7 @@ void School::BuildBubbles() {
 
   // The teacher asks the questions; the verdicts and the lives are the game's own voice.
   m_questionBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::DownLeft);
-  ::PlaceTwips(m_questionBubble, 840, 5820, 3480, 1140);
+  PlaceTwips(m_questionBubble, QuestionBubbleRect);
   m_questionBubble->onClicked([this] { ReplayQuestion(); });
   m_verdictBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::None);
   ::PlaceTwips(m_verdictBubble, 4440, VerdictTop, 3600, 1140);
@@ -157,7 +173,7 @@ void School::BuildAnswerControls() {
   ::PlaceTwips(m_answerPanel, 1320, 7080, 2700, 510);
   m_answerBox = new AnswerBox(m_answerPanel, "Text1", CapitalRule::FirstLetter, school::EasyAnswerLength);
   m_answerBox->setAccessibleName("Your answer");
-  m_answerBox->setFont(VbFont("Comic Sans MS", 14.25));
+  m_answerBox->setFont(AnswerFont());
   m_answerBox->setFrame(false);
   m_answerBox->setStyleSheet("QLineEdit { background: white; color: black; border: none; }"
                              "QLineEdit:disabled { color: #404040; }");
@@ -173,7 +189,6 @@ void School::BuildAnswerControls() {
 
   m_scoreBoard = new QLabel(Background);
   m_scoreBoard->setObjectName("ScoreBoard");
-  m_scoreBoard->setAccessibleName("Points");
   m_scoreBoard->setFont(VbFont("Comic Sans MS", 12, true));
   m_scoreBoard->setAlignment(Qt::AlignCenter);
   ::PlaceTwips(m_scoreBoard, 1320, 7590, 2700, 315);
@@ -185,6 +200,8 @@ void School::BuildAnswerControls() {
 
   m_again = new AgainPanel(Background, 4725, 5880);
   m_again->onYes = [this] {
+    // Nothing of the game that ended may reach into the new one.
+    Pending.cancel();
     m_again->hide();
     Command2->show();
     NewGame();
@@ -252,6 +269,14 @@ void School::StartGame(int mode) {
     return;
   }
   m_mode = mode == static_cast<int>(Mode::Harder) ? Mode::Harder : Mode::Easy;
+  // The best score belongs to the level it was played at: a game at the other level starts
+  // with no best and no champion, however the level was changed in the mode selector (the
+  // selector may also have been cancelled, or used for "See the words" or another game).
+  if (m_bestMode && *m_bestMode != m_mode) {
+    settings().SchoolBest = -1;
+    m_championName.clear();
+    m_bestMode.reset();
+  }
   m_walk.setInterval(settings().MonsterDelay);
   m_gobble.setInterval(settings().MonsterDelay);
   NewGame();
@@ -314,7 +339,7 @@ void School::NewGame() {
   m_game.NewGame(m_mode);
   PlaceWalkingFrames(m_game.monsterTop());
   ShowMen(school::StartLives);
-  m_scoreBoard->setText("Points: 0");
+  ShowScore(0);
   m_scoreBoard->show();
   NextQuestion();
 }
@@ -330,27 +355,35 @@ void School::NextQuestion() {
   m_answerPanel->show();
   m_answerBox->setEnabled(false);
   SpeakQuestion();
-  m_questionBubble->say(Q(school::QuestionText(m_mode, m_game.question())));
+  SayInQuestionBubble(Q(school::QuestionText(m_mode, m_game.question())));
   PlaceWalkingFrames(m_game.monsterTop());
   m_monster[1]->show();
   m_monster[1]->raise();
   ShowMen(m_game.lives());
 }
 
-// The question's two or three waves; the learner may answer, and the monster walks, after the
-// last of them.
+// The question's two or three waves, each after the pause that follows the one before it.
 void School::SpeakQuestion() {
+  m_questionWaves.clear();
+  int pause = WaveDelayMs;
+  for (const school::SpokenWave& w : school::SpokenQuestion(m_mode, m_game.question())) {
+    m_questionWaves.push_back({pause, w.name});
+    pause = w.pauseMs;
+  }
+  SayQuestionBubble();
+}
+
+// Says the question bubble's waves, from the start. While a question is open the learner may
+// answer, and the monster walks, after the last of them; the end of a game's text is only said.
+void School::SayQuestionBubble() {
   m_question.cancel();
   std::vector<Steps::Step> steps;
-  int pause = WaveDelayMs;
-  const std::vector<school::SpokenWave> waves = school::SpokenQuestion(m_mode, m_game.question());
-  for (std::size_t i = 0; i < waves.size(); ++i) {
-    const bool last = i + 1 == waves.size();
-    steps.push_back({pause, [this, name = waves[i].name, last] {
+  for (std::size_t i = 0; i < m_questionWaves.size(); ++i) {
+    const bool last = i + 1 == m_questionWaves.size();
+    steps.push_back({m_questionWaves[i].afterMs, [this, name = m_questionWaves[i].name, last] {
                        PlaySound(name);
                        if (last) ReadyToAnswer();
                      }});
-    pause = waves[i].pauseMs;
   }
   m_question.sequence(std::move(steps));
 }
@@ -375,9 +408,10 @@ void School::AnswerEntered() {
   m_verdict = outcome.verdict;
   if (m_verdict.correct) {
     if (m_mode == Mode::Easy) m_questionBubble->hide();
-    m_scoreBoard->setText(QString("Points: %1").arg(m_game.score()));
+    ShowScore(m_game.score());
   }
   ShowVerdict(Q(m_verdict.text), outcome.thirdMistake);
+  m_verdictWave = m_verdict.sound;
   m_verdictSteps.cancel();
   m_verdictSteps.after(school::VerdictDelayMs, [this] { SayVerdict(); });
 }
@@ -458,15 +492,18 @@ void School::EndOfGame() {
   m_verdictBubble->hide();
   m_game.End();
   if (settings().SchoolBest < m_game.score()) {
-    m_questionBubble->say(school::ChampionText);
+    SayInQuestionBubble(school::ChampionText);
+    m_questionWaves = {{school::EndDelayMs, school::ChampionSound}};
     ShowVerdict(school::NameQuestion, false);
+    m_verdictWave = school::ChampionSound;
     m_answerPanel->show();
     SetNameMode();
     m_answerBox->clear();
     m_answerBox->setEnabled(false);
   } else {
     m_answerPanel->hide();
-    m_questionBubble->say(Q(school::BestScoreText(m_championName, settings().SchoolBest)));
+    SayInQuestionBubble(Q(school::BestScoreText(m_championName, settings().SchoolBest)));
+    m_questionWaves = {{school::EndDelayMs, school::NoChampionSound}};
   }
   m_monster[1]->hide();
   m_verdictSteps.cancel();
@@ -499,6 +536,7 @@ void School::NameEntered() {
   m_scoreBoard->hide();
   settings().SchoolBest = m_game.score();
   m_championName = name;
+  m_bestMode = m_mode;
   m_againSteps.cancel();
   m_againSteps.after(school::NameAgainDelayMs, [this] { AskAgain(); });
 }
@@ -511,31 +549,45 @@ void School::AskAgain() {
 
 // --- The bubbles clicked ------------------------------------------------------------------
 
+// A click says a bubble's words again and nothing more: the game goes on as it was going.
+
 void School::ReplayQuestion() {
   if (m_verdictBubble->isVisible() || m_livesBubble->isVisible()) return;
-  const QString text = m_questionBubble->text().toLower();
-  if (text.contains("champion") || text.contains("points")) {
-    m_verdictSteps.cancel();
-    m_verdictSteps.after(school::EndDelayMs, [this] { SayEnding(); });
-  } else {
-    SpeakQuestion();
-  }
+  SayQuestionBubble();
 }
 
 void School::ReplayVerdict() {
-  if (m_livesBubble->isVisible()) return;
-  if (m_verdictBubble->text().toLower().contains("name?")) {
-    m_verdictSteps.cancel();
-    m_verdictSteps.after(school::EndDelayMs, [this] { SayEnding(); });
-  } else {
-    PlaySound(m_verdict.sound);
-  }
+  if (m_livesBubble->isVisible() || m_verdictWave.empty()) return;
+  PlaySound(m_verdictWave);
+}
+
+// The question bubble is made for two lines. The best score's line may need a third (a long
+// champion's name of wide letters puts "scored" on a line of its own): the bubble then grows
+// upwards, its tail still pointing at the teacher.
+void School::SayInQuestionBubble(const QString& text) {
+  PlaceTwips(m_questionBubble, QuestionBubbleRect);
+  m_questionBubble->say(text);
+  const int extraLines = std::max(0, static_cast<int>(m_questionBubble->lines().size()) - 2);
+  if (extraLines == 0) return;
+  const int extra = extraLines * QFontMetrics(m_questionBubble->font()).lineSpacing();
+  m_questionBubble->setGeometry(m_questionBubble->geometry().adjusted(0, -extra, 0, 0));
+}
+
+// --- The score board ----------------------------------------------------------------------
+
+// The board's words are its accessible name too, and a new score is read out as it changes.
+void School::ShowScore(int score) {
+  const QString text = QString("Points: %1").arg(score);
+  m_scoreBoard->setText(text);
+  m_scoreBoard->setAccessibleName(text);
+  Announce(m_scoreBoard);
 }
 
 // --- The answer box -----------------------------------------------------------------------
 
 void School::SetAnswerMode() {
   m_askingName = false;
+  m_answerBox->setFont(AnswerFont());
   m_answerBox->setMaxLength(school::AnswerLength(m_mode));
   m_answerBox->setAccessibleName(m_mode == Mode::Harder ? "Your answer: the day" : "Your answer: yes or no");
   m_answerBox->keyFilter = [this](QChar typed, bool atStart) -> std::optional<QChar> {
@@ -551,6 +603,8 @@ void School::SetNameMode() {
   m_answerBox->setCapitalRule(CapitalRule::EachWord);
   m_answerBox->setKeepsCapitals(true);
   m_answerBox->setMaxLength(school::NameLength);
+  // QLineEdit keeps two pixels a side free of text.
+  m_answerBox->setFont(NameFont(m_answerBox->contentsRect().width() - 4));
   m_answerBox->setAccessibleName("Your name");
 }
 

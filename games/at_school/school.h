@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <optional>
 
 #include "games/at_school/school_rules.h"
+#include "shell/feedback.h"
 #include "shell/game_screen.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
@@ -53,6 +55,7 @@ class School : public GameScreen {
   void NewGame();
   void NextQuestion();
   void SpeakQuestion();
+  void SayQuestionBubble();
   void ReadyToAnswer();
   void AnswerEntered();
   void SayVerdict();
@@ -64,6 +67,8 @@ class School : public GameScreen {
   void NameEntered();
   void AskAgain();
   void ShowVerdict(const QString& text, bool thirdMistake);
+  void ShowScore(int score);
+  void SayInQuestionBubble(const QString& text);
 
   // The question bubble, the verdict bubble and the lives bubble clicked.
   void ReplayQuestion();
@@ -92,8 +97,14 @@ class School : public GameScreen {
   school::SchoolGame m_game;
   school::Mode m_mode = school::Mode::Easy;
   school::Verdict m_verdict;
+  // What the question bubble and the verdict bubble last said, as their waves: a click on a
+  // bubble says these again and does nothing else.
+  std::vector<Wave> m_questionWaves;
+  std::string m_verdictWave;
   bool m_askingName = false;
   std::string m_championName;
+  // The level the best score and its champion were played at, once there is a best.
+  std::optional<school::Mode> m_bestMode;
   int m_learnStep = 1;
 
   std::array<QLabel*, school::SchoolDays> m_dayHeadings{};
@@ -114,7 +125,7 @@ class School : public GameScreen {
   QLabel* m_learnCaption = nullptr;
   QPushButton* m_next = nullptr;
 
-  // The question's waves; speaking it again cancels them and starts again.
+  // The question bubble's waves; saying them again cancels them and starts again.
   Steps m_question{&Pending};
   // The verdict's wave, the lives lost after three mistakes, and the end of a game's wave.
   Steps m_verdictSteps{&Pending};

@@ -278,7 +278,7 @@ int ThirdMistakePause(const std::string& text) {
 }
 
 std::string BestScoreText(const std::string& champion, int best) {
-  return champion + " scored \n" + std::to_string(best) + " points!";
+  return champion + " scored \n" + std::to_string(best) + (best == 1 ? " point!" : " points!");
 }
 
 bool NameAccepted(const std::string& name) { return !name.empty() && name.back() != ' '; }

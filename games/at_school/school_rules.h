@@ -146,7 +146,7 @@ inline constexpr const char* NoChampionSound = "e2415.wav";
 inline constexpr const char* LionSound = "lion.wav";
 inline constexpr const char* NameQuestion = "What's your name?";
 inline constexpr const char* ChampionText = "Well done!\nYou're champion.";
-// "Anna scored \n27 points!"
+// "Anna scored \n27 points!", "Anna scored \n1 point!"
 std::string BestScoreText(const std::string& champion, int best);
 // A name is taken when it is not empty and does not end in a space.
 bool NameAccepted(const std::string& name);

@@ -245,7 +245,10 @@ TEST(SchoolAnswers, NamesAndTheChampionsLine) {
   EXPECT_TRUE(NameAccepted("Anna Smith"));
   EXPECT_FALSE(NameAccepted(""));
   EXPECT_FALSE(NameAccepted("Anna "));
-  EXPECT_EQ(BestScoreText("Anna", 27), "Anna scored \n27 points!");
+  const std::pair<int, const char*> lines[] = {
+      {27, "Anna scored \n27 points!"}, {2, "Anna scored \n2 points!"},
+      {1, "Anna scored \n1 point!"}, {0, "Anna scored \n0 points!"}};
+  for (auto [best, line] : lines) EXPECT_EQ(BestScoreText("Anna", best), line) << best;
 }
 
 // --- The monster and a game -----------------------------------------------------------------

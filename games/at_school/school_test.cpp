@@ -1,7 +1,9 @@
 #include "games/at_school/school.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <functional>
@@ -9,6 +11,7 @@
 #include <set>
 
 #include "games/at_school/school_art.h"
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/forms.h"
@@ -28,6 +31,31 @@ using Sounds = std::vector<PlayedSound>;
 double Easy(int index) { return (index + 0.5) / 65; }
 // ... and in the harder game (Int(32 x Rnd + 33)).
 double Harder(int index) { return (index - 33 + 0.5) / 32; }
+
+// Whether every word drawn in `bubble` lies inside its yellow balloon, none cut at an edge: the
+// black of the words stays within the yellow found along the bubble's middle row and column.
+bool WordsInsideBalloon(SpeechBubble& bubble) {
+  QImage image(bubble.size(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  bubble.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  auto yellow = [&](int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return c.alpha() == 255 && c.red() > 200 && c.green() > 200 && c.blue() < 100;
+  };
+  QRect balloon;
+  for (int y = 0; y < image.height(); ++y)
+    if (yellow(image.width() / 2, y)) balloon |= QRect(image.width() / 2, y, 1, 1);
+  for (int x = 0; x < image.width(); ++x)
+    if (yellow(x, balloon.center().y())) balloon |= QRect(x, balloon.center().y(), 1, 1);
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() == 255 && c.red() < 30 && c.green() < 30 && c.blue() < 30) ink |= QRect(x, y, 1, 1);
+    }
+  EXPECT_FALSE(ink.isEmpty());
+  return balloon.adjusted(1, 1, -1, -1).contains(ink);
+}
 
 class SchoolTest : public ScreenTest {
  protected:
@@ -132,6 +160,22 @@ class SchoolTest : public ScreenTest {
     advance(static_cast<long long>(steps) * s.MonsterDelay);
     EXPECT_FALSE(ui.Text1->isEnabled());
     advance(8LL * s.MonsterDelay);
+  }
+
+  // Plays the rest of the game without an answer: each man is caught and eaten in turn. Returns
+  // when the last meal has ended the game.
+  void playToTheEnd() {
+    for (int life = 0; life < 3; ++life) {
+      if (life > 0) ui.Command3->click();
+      for (int waited = 0; !ui.Text1->isEnabled() && waited < 10000; ++waited) advance(1);
+      waitForTheMeal(school::StepsToCatch(monsterTop()));
+    }
+  }
+  // The mode selector opened by "Start" and cancelled.
+  void startCancelled(School& f) {
+    f.Command1->click();
+    advance(20);
+    Form<GameSelecter>().CancelButton->click();
   }
 
   // The screen as "Stop" leaves it.
@@ -657,6 +701,165 @@ TEST_F(SchoolTest, TheLivesAndEndOfGameBubblesSayThemselvesAgain) {
   advance(2000);
   EXPECT_TRUE(shown(ui.Again));
   EXPECT_FALSE(f.busy());
+}
+
+// A click on an end-of-game bubble only says it again: "Same again?" comes when it was due,
+// and "Yes" starts a game that nothing of the old one reaches into.
+TEST_F(SchoolTest, AnEndBubbleClickedOnlySaysItAgainAndYesLeavesNothingOfTheOldGame) {
+  struct Case {
+    const char* when;
+    bool champion;   // the game ends with "What's your name?"
+    int clickAtMs;   // from the end of the game
+    SpeechBubble* SchoolTest::Controls::*bubble;
+  };
+  const Case cases[] = {
+      {"the best score clicked before \"Same again?\"", false, 1000, &Controls::Bubble1},
+      {"the best score clicked under \"Same again?\"", false, 2200, &Controls::Bubble1},
+      {"\"What's your name?\" clicked just before the name is entered", true, 300, &Controls::Bubble2},
+  };
+  School& f = open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    s.SchoolBest = c.champion ? -1 : 100;
+    start(f, 1, {Easy(10), Easy(20), Easy(30)});
+    playToTheEnd();
+    advance(c.clickAtMs);
+    Mark from = mark();
+    click(ui.*c.bubble);
+    if (c.champion) {
+      // Said again, and the name entered before the wave has ended.
+      EXPECT_EQ(soundsSince(from), (Sounds{{"e2414.wav", 0}}));
+      answer("Anna");
+      advance(20);
+    } else if (!shown(ui.Again)) {
+      advance(200);
+      EXPECT_EQ(soundsSince(from), (Sounds{{"e2415.wav", 200}}));
+      advance(2200 - c.clickAtMs - 200 - 1);
+      EXPECT_FALSE(shown(ui.Again));
+      advance(1);  // when it was due before the click
+    }
+    // (Under "Same again?" the learner answers "Yes" before the wave said again has begun.)
+    ASSERT_TRUE(shown(ui.Again));
+
+    services.random.script({Easy(40), Easy(50)});
+    from = mark();
+    ui.ComYes->click();
+    advance(10000);
+    EXPECT_FALSE(shown(ui.Again));
+    EXPECT_TRUE(shown(f.Command2));
+    EXPECT_TRUE(shown(ui.ScoreBoard));
+    EXPECT_EQ(ui.Bubble1->text().toStdString(), school::QuestionText(school::Mode::Easy, 40));
+    Sounds question;
+    long long at = 20;
+    for (const school::SpokenWave& w : school::SpokenQuestion(school::Mode::Easy, 40)) {
+      question.push_back({w.name, at});
+      at += w.pauseMs;
+    }
+    EXPECT_EQ(soundsSince(from), question);
+    EXPECT_TRUE(shown(ui.Monster[1]) || shown(ui.Monster[2]));
+    f.Command2->click();
+  }
+}
+
+TEST_F(SchoolTest, TheScoreBoardIsReadOutAsItChanges) {
+  std::vector<QWidget*> announced;
+  ListenToAnnouncements([&](QWidget* w) { announced.push_back(w); });
+  School& f = open();
+  start(f, 1, {Easy(39), Easy(6)});
+  auto name = [this] { return QAccessible::queryAccessibleInterface(ui.ScoreBoard)->text(QAccessible::Name); };
+  EXPECT_EQ(name(), "Points: 0");
+  advance(2020);
+  answer("yes");
+  EXPECT_EQ(ui.ScoreBoard->text(), "Points: 34");
+  EXPECT_EQ(name(), "Points: 34");
+  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 1);
+  // A wrong answer leaves the points, and says nothing of them.
+  advance(1000);
+  ui.Command3->click();
+  advance(2020);
+  answer("yes");
+  EXPECT_EQ(name(), "Points: 34");
+  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 1);
+  f.Command2->click();
+  ListenToAnnouncements({});
+}
+
+// The best score and its champion belong to the level they were played at, however the level
+// changes: through "Cancel", "See the words", or a mode chosen in another game.
+TEST_F(SchoolTest, TheBestScoreIsKeptOnlyForGamesAtItsLevel) {
+  School& f = open();
+  auto playAndName = [&](int mode, const char* name) {
+    start(f, mode, {Easy(10), Easy(20), Easy(30)});
+    playToTheEnd();
+    advance(200);
+    ASSERT_EQ(ui.Bubble2->text(), "What's your name?") << name;
+    ASSERT_TRUE(shown(ui.Bubble2));
+    answer(name);
+    advance(20);
+    ui.ComNo->click();
+    EXPECT_EQ(s.SchoolBest, 0);
+  };
+  // How the game ends when nobody answers: a new champion, or the best score's line.
+  auto endOfNextGame = [&](int mode) {
+    start(f, mode, {Easy(10), Easy(20), Easy(30)});
+    playToTheEnd();
+    const QString line = shown(ui.Bubble2) ? ui.Bubble2->text() : ui.Bubble1->text();
+    f.Command2->click();
+    return line;
+  };
+
+  playAndName(1, "Anna");
+  startCancelled(f);
+  EXPECT_EQ(endOfNextGame(2), "What's your name?") << "easy, Cancel, harder";
+
+  auto seeTheWords = [&] {
+    start(f, 3);
+    for (int word = 1; word <= school::SubjectCount; ++word) ui.Command4->click();
+    ASSERT_TRUE(shown(f.Command1));
+  };
+  playAndName(2, "Bob");
+  seeTheWords();
+  EXPECT_EQ(endOfNextGame(1), "What's your name?") << "harder, See the words, easy";
+
+  playAndName(1, "Cleo");
+  startCancelled(f);
+  EXPECT_EQ(endOfNextGame(1), "Cleo scored \n0 points!") << "easy, Cancel, easy";
+  seeTheWords();
+  EXPECT_EQ(endOfNextGame(1), "Cleo scored \n0 points!") << "easy, See the words, easy";
+  s.GameMode = 2;  // another game played harder meanwhile
+  EXPECT_EQ(endOfNextGame(1), "Cleo scored \n0 points!") << "easy, another game's harder, easy";
+  EXPECT_EQ(f.championName(), "Cleo");
+}
+
+// The longest name the box takes, in the widest letters, is seen whole wherever it is shown:
+// in the box as it is typed, and in the best score's line at the end of the next game.
+TEST_F(SchoolTest, TheLongestChampionsNameIsShownWhole) {
+  School& f = open();
+  const QString longest(school::NameLength, 'W');
+  start(f, 1, {Easy(10), Easy(20), Easy(30)});
+  playToTheEnd();
+  advance(200);
+  type(longest);
+  ASSERT_EQ(ui.Text1->text(), longest);
+  // The box's own margins take two pixels a side.
+  EXPECT_LE(ui.Text1->fontMetrics().horizontalAdvance(longest), ui.Text1->contentsRect().width() - 4);
+  enter();
+  advance(20);
+
+  services.random.script({Easy(10), Easy(20), Easy(30)});
+  ui.ComYes->click();
+  playToTheEnd();
+  ASSERT_EQ(ui.Bubble1->text(), longest + " scored \n0 points!");
+  EXPECT_TRUE(WordsInsideBalloon(*ui.Bubble1));
+  // The bubble grew upwards: its tail still ends where a question's does.
+  EXPECT_EQ(ui.Bubble1->geometry().bottom(), QRect(Px(840), Px(5820), Px(3480), Px(1140)).bottom());
+
+  // The next question is back in a bubble of two lines.
+  services.random.script({Easy(10)});
+  advance(2200);
+  ui.ComYes->click();
+  EXPECT_EQ(ui.Bubble1->geometry(), QRect(Px(840), Px(5820), Px(3480), Px(1140)));
+  EXPECT_TRUE(WordsInsideBalloon(*ui.Bubble1));
 }
 
 TEST_F(SchoolTest, StopCancelsEverythingStillToCome) {
