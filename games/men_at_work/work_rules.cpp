@@ -378,15 +378,12 @@ int WorkGame::NewGame(Mode mode, const std::string& player1Name,
   m_mode = mode;
   m_names[0] = player1Name;
   m_names[1] = player2Name;
-  // The loser of the last game starts; after a game without a winner, player 2.
-  if (!m_winnerName.empty() && m_winnerName == player1Name)
-    m_currentPlayer = 1;
-  else if (!m_winnerName.empty() && m_winnerName == player2Name)
-    m_currentPlayer = 0;
-  else
-    m_currentPlayer = 1;
+  // Player 1 starts after player 2 has won; player 2 starts every other game. The winner is
+  // known by number, not by name: two players may well bear the same name.
+  m_currentPlayer = m_lastWinner == 2 ? 0 : 1;
   m_cells = NewBoard();
   m_winnerName.clear();
+  m_lastWinner = 0;
   m_chosenBox = 0;
   m_question = {};
   return NextTurn();
@@ -458,6 +455,7 @@ BoxWon WorkGame::WinChosenBox() {
   if (!place || m_cells[static_cast<std::size_t>(place->cell)] != 0) return won;
   won.winner = WinBox(m_cells, place->cell, m_currentPlayer);
   if (won.winner != 0) {
+    m_lastWinner = won.winner;
     m_winnerName = m_names[won.winner - 1];
     won.winnerText = m_winnerName + " wins.";
   }

@@ -165,7 +165,7 @@ struct BoxWon {
 // occupations. The used flags and the last winner outlive the games.
 class WorkGame {
  public:
-  // A new game: free board; player 2 starts unless player 2 won the last game by name.
+  // A new game: free board; player 2 starts unless player 2 won the last game.
   // Returns the player whose turn begins.
   int NewGame(Mode mode, const std::string& player1Name, const std::string& player2Name);
   // The other player's turn.
@@ -202,6 +202,7 @@ class WorkGame {
   Question m_question;
   Cells m_cells = NewBoard();
   std::string m_winnerName;
+  int m_lastWinner = 0;  // 1 or 2 once this game is won, until the next one starts
   UsedFlags m_used{};
 };
 

@@ -486,6 +486,44 @@ TEST(WorkGameTurns, TheLoserOfTheLastGameStarts) {
   EXPECT_EQ(game.NewGame(Mode::Easy, "Anna", "Ben"), 2);  // no winner: player 2 again
 }
 
+// Who starts the next game goes by the winner's number, whatever the names: players of the
+// same name still see the loser start.
+TEST(WorkGameTurns, TheNextStarterGoesByTheWinnersNumberNotName) {
+  struct Case {
+    const char* first;
+    const char* second;
+    int winner;
+    int nextStarter;
+  };
+  const Case cases[] = {
+      {"Anna", "Ben", 1, 2},  {"Anna", "Ben", 2, 1},  {"Sam", "Sam", 1, 2},
+      {"Sam", "Sam", 2, 1},   {"", "", 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.first << "\" and \"" << c.second
+                                    << "\", won by " << c.winner);
+    WorkGame game;
+    ASSERT_EQ(game.NewGame(Mode::Easy, c.first, c.second), 2);
+    if (c.winner == 1) game.NextTurn();
+    // Player 1 joins the sides along the second row, player 2 the top and the bottom down
+    // the first column.
+    const std::vector<int> chain =
+        c.winner == 1 ? std::vector<int>{5, 9, 12, 6, 14} : std::vector<int>{13, 5, 17, 10};
+    BoxWon won;
+    for (int box : chain) {
+      ASSERT_EQ(game.CurrentPlayer(), c.winner);
+      game.ChooseBox(box, Seeded(3));
+      won = game.WinChosenBox();
+      game.NextTurn();
+      game.NextTurn();
+    }
+    EXPECT_EQ(won.winner, c.winner);
+    EXPECT_EQ(game.NewGame(Mode::Easy, c.first, c.second), c.nextStarter);
+    // A game stopped before anyone won leaves player 2 to start again.
+    EXPECT_EQ(game.NewGame(Mode::Easy, c.first, c.second), 2);
+  }
+}
+
 TEST(WorkGameTurns, TypedBoxNumbers) {
   WorkGame game;
   game.NewGame(Mode::Harder, "Anna", "Ben");
