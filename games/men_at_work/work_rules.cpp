@@ -1,5 +1,6 @@
 #include "games/men_at_work/work_rules.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace work {
@@ -355,6 +356,54 @@ int WinBox(Cells& cells, int cell, int player) {
   for (int a : {8, 9, 17, 18, 26})
     if (cells[static_cast<std::size_t>(a)] == 4) winner = 2;
   return winner;
+}
+
+std::vector<int> WinningChain(const Cells& cells, int player) {
+  if (player != 1 && player != 2) return {};
+  // Every box's place, and whether the player holds it.
+  std::array<BoxPlace, BoxCount + 1> places{};
+  std::array<bool, BoxCount + 1> held{};
+  for (int box = 1; box <= BoxCount; ++box) {
+    const auto at = static_cast<std::size_t>(box);
+    places[at] = *LocateBox(box);
+    const int value = cells[static_cast<std::size_t>(places[at].cell)];
+    held[at] = value == player || value == player + 2;
+  }
+  auto starts = [&](const BoxPlace& p) {
+    return player == 1 ? p.column == BoardColumns - 1 : p.row == BoardRows - 1;
+  };
+  auto ends = [&](const BoxPlace& p) { return player == 1 ? p.column == 0 : p.row == 0; };
+  auto touch = [](const BoxPlace& a, const BoxPlace& b) {
+    const int step = b.cell - a.cell;
+    return std::find(NeighbourSteps.begin(), NeighbourSteps.end(), step) != NeighbourSteps.end();
+  };
+
+  // A search outwards from the starting side finds the shortest chain.
+  std::array<int, BoxCount + 1> from{};  // the box before, -1 on the starting side, 0 unseen
+  std::vector<int> queue;
+  for (int box = 1; box <= BoxCount; ++box)
+    if (held[static_cast<std::size_t>(box)] && starts(places[static_cast<std::size_t>(box)])) {
+      from[static_cast<std::size_t>(box)] = -1;
+      queue.push_back(box);
+    }
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    const int box = queue[next];
+    const BoxPlace& here = places[static_cast<std::size_t>(box)];
+    if (ends(here)) {
+      std::vector<int> chain;
+      for (int b = box; b > 0; b = from[static_cast<std::size_t>(b)]) chain.push_back(b);
+      std::reverse(chain.begin(), chain.end());
+      return chain;
+    }
+    for (int other = 1; other <= BoxCount; ++other) {
+      const auto at = static_cast<std::size_t>(other);
+      if (held[at] && from[at] == 0 && touch(here, places[at])) {
+        from[at] = box;
+        queue.push_back(other);
+      }
+    }
+  }
+  return {};
 }
 
 std::vector<Span> HexagonSpans(double x, double y) {

@@ -129,6 +129,11 @@ void SpreadChains(Cells& cells, int player);
 // 0 nobody, 1 player 1 (column 0 reached), 2 player 2 (row 0 reached).
 int WinBox(Cells& cells, int cell, int player);
 
+// The boxes of `player`'s winning chain in order from the side the player starts at to the
+// side reached (right to left for player 1, bottom to top for player 2), the fewest boxes
+// that join them; empty when the player has not joined the two sides.
+std::vector<int> WinningChain(const Cells& cells, int player);
+
 // The horizontal lines that paint the hexagon at reference point (x, y): 59 spans 15 twips
 // apart, widening by 8.23 twips a side to the middle and narrowing again.
 struct Span {

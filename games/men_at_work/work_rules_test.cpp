@@ -445,9 +445,55 @@ TEST(WorkBoard, ChainsMatchASearchOverTheBoard) {
       owners[static_cast<std::size_t>(cell)] = player;
       const int winner = WinBox(played, cell, player);
       ASSERT_EQ(winner, searched(owners, player)) << "game " << game << ", box " << box;
+      // The chain marked on the board is there exactly when the player has won, and it is
+      // a real chain: the player's boxes, each touching the next, from side to side.
+      const std::vector<int> chain = WinningChain(played, player);
+      ASSERT_EQ(chain.empty(), winner == 0) << "game " << game << ", box " << box;
+      if (!chain.empty()) {
+        const BoxPlace first = *LocateBox(chain.front()), last = *LocateBox(chain.back());
+        EXPECT_EQ(player == 1 ? first.column : first.row, player == 1 ? 4 : 3);
+        EXPECT_EQ(player == 1 ? last.column : last.row, 0);
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+          const int a = LocateBox(chain[i])->cell;
+          EXPECT_EQ(owners[static_cast<std::size_t>(a)], player);
+          if (i == 0) continue;
+          const int step = a - LocateBox(chain[i - 1])->cell;
+          EXPECT_TRUE(step == -8 || step == -7 || step == -1 || step == 1 || step == 7 ||
+                      step == 8)
+              << "game " << game << ": " << chain[i - 1] << " and " << chain[i] << " apart";
+        }
+      }
       if (winner) break;
     }
   }
+}
+
+// The chain marked after a win: the fewest of the winner's boxes from the side they start at
+// to the other, leaving out boxes that lead nowhere.
+TEST(WorkBoard, WinningChainJoinsTheSidesInOrder) {
+  struct Case {
+    const char* name;
+    int player;
+    std::vector<int> boxes;  // all the player's boxes
+    std::vector<int> chain;
+  };
+  const Case cases[] = {
+      {"player 1 across the second row", 1, {5, 9, 12, 6, 14}, {14, 6, 12, 9, 5}},
+      {"player 2 up the first column", 2, {13, 5, 17, 10}, {10, 17, 5, 13}},
+      {"a chain that runs down and up again", 1, {2, 6, 18, 8, 1, 9, 13}, {2, 6, 18, 8, 1, 9, 13}},
+      {"a branch that leads nowhere is left out", 1, {5, 9, 12, 6, 14, 19, 16, 20}, {14, 6, 12, 9, 5}},
+      {"the shorter of two ways", 1, {2, 6, 18, 8, 1, 9, 13, 12}, {2, 6, 12, 9, 13}},
+      {"no chain before a win", 1, {4, 9, 1, 15}, {}},
+      {"the other player's chain is not this one's", 2, {5, 9, 12, 6, 14}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cells cells = NewBoard();
+    for (int box : c.boxes) WinBox(cells, LocateBox(box)->cell, c.player);
+    EXPECT_EQ(WinningChain(cells, c.player), c.chain);
+  }
+  EXPECT_TRUE(WinningChain(NewBoard(), 0).empty());
+  EXPECT_TRUE(WinningChain(NewBoard(), 3).empty());
 }
 
 TEST(WorkBoard, HexagonSpansWidenToTheMiddle) {
