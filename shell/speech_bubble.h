@@ -3,6 +3,7 @@
 // it breaks into lines itself (see BreakLines). A click replays the bubble's wave; the text is
 // the bubble's accessible name, and the bubble is a notification that screen readers read out
 // whenever it appears, changes or says its words again.
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -18,6 +19,9 @@ class SpeechBubble : public QWidget {
   QString text() const { return m_text; }
   // The lines as drawn.
   QStringList lines() const;
+  // The font they are drawn in: the bubble's own, or a smaller one when a word (a long name
+  // of wide letters) would be wider than the bubble, so that no word is cut.
+  QFont shownFont() const;
   void setTail(BubbleTail tail);
   BubbleTail tail() const { return m_tail; }
   // Runs on a click (the bubble replays what it says).
