@@ -1,6 +1,7 @@
 // The shared game kit: the answer box, the speech bubble, the feedback step and "Same again?".
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <memory>
 #include <optional>
@@ -256,6 +257,34 @@ TEST_F(KitTest, ABubbleClickedReplaysTheWavesOfWhatItSaysAndNothingElse) {
   click(&bubble);
   advance(3000);
   EXPECT_TRUE(services.sound.played.empty()) << "a cleared bubble has nothing to replay";
+}
+
+// A word wider than the bubble's lines (the longest name of wide letters) is drawn whole in a
+// smaller font instead of running over the bubble's rim; other texts keep the bubble's font.
+TEST_F(KitTest, ABubbleShrinksAWordWiderThanItsLines) {
+  auto textInside = [](SpeechBubble& bubble) {
+    const QImage image = bubble.grab().toImage();
+    const QRect inside = image.rect().adjusted(4, 4, -4, -4);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.alpha() > 200 && c.red() < 30 && c.green() < 30 && c.blue() < 30 &&
+            !inside.contains(x, y))
+          return false;
+      }
+    return true;
+  };
+  SpeechBubble bubble(window.get(), "Bubble1", BubbleTail::None);
+  bubble.resize(240, 80);
+  bubble.say("Ah! There's the railway station. Thank you!");
+  EXPECT_EQ(bubble.shownFont(), bubble.font());
+  EXPECT_TRUE(textInside(bubble));
+  const QString name(25, 'W');
+  bubble.say(name + " wins.");
+  EXPECT_LT(bubble.shownFont().pixelSize(), bubble.font().pixelSize());
+  EXPECT_TRUE(textInside(bubble)) << bubble.lines().join('|').toStdString();
+  EXPECT_EQ(bubble.lines().join(' '), name + " wins.");
+  EXPECT_EQ(bubble.accessibleName(), name + " wins.");
 }
 
 TEST_F(KitTest, TheFeedbackStepShowsAtOncePlaysItsWavesAndGoesOnAfterThePause) {

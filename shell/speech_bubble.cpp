@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "shell/accessibility.h"
 #include "shell/line_breaks.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr std::uint32_t Yellow = 0x0000FFFF;
 constexpr int TailHeight = 14;
 constexpr int Margin = 2;
+constexpr int MinFontPixels = 9;  // a word still too wide at this size is cut
 }  // namespace
 
 SpeechBubble::SpeechBubble(QWidget* parent, const char* objectName, BubbleTail tail)
@@ -73,8 +75,27 @@ QRectF SpeechBubble::body() const {
 
 QRect SpeechBubble::textArea() const { return body().adjusted(12, 4, -12, -4).toRect(); }
 
+QFont SpeechBubble::shownFont() const {
+  QFont shown = font();
+  const int room = textArea().width();
+  const QStringList words = QString(m_text).replace('\n', ' ').split(' ', Qt::SkipEmptyParts);
+  auto widest = [&words](const QFont& f) {
+    const QFontMetrics metrics(f);
+    int most = 0;
+    for (const QString& word : words) most = std::max(most, metrics.horizontalAdvance(word));
+    return most;
+  };
+  if (room <= 0 || widest(shown) <= room) return shown;
+  // One step smaller at a time: widths do not scale exactly with the size.
+  for (int size = QFontInfo(shown).pixelSize() - 1; size >= MinFontPixels; --size) {
+    shown.setPixelSize(size);
+    if (widest(shown) <= room) break;
+  }
+  return shown;
+}
+
 QStringList SpeechBubble::lines() const {
-  const QFontMetrics metrics(font());
+  const QFontMetrics metrics(shownFont());
   QStringList out;
   for (const std::string& line :
        BreakLines(m_text.toStdString(), textArea().width(), [&](const std::string& s) {
@@ -107,7 +128,7 @@ void SpeechBubble::paintEvent(QPaintEvent*) {
   p.setBrush(VbColour(Yellow));
   p.drawPath(path);
   p.setPen(Qt::black);
-  p.setFont(font());
+  p.setFont(shownFont());
   p.drawText(textArea(), Qt::AlignCenter, lines().join('\n'));
 }
 

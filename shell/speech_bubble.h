@@ -5,6 +5,7 @@
 // the bubble's accessible name, and the bubble is a notification that screen readers read out
 // whenever it appears, changes or says its words again. A click leaves the keyboard focus
 // where it was.
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -25,6 +26,9 @@ class SpeechBubble : public QWidget {
   QString text() const { return m_text; }
   // The lines as drawn.
   QStringList lines() const;
+  // The font they are drawn in: the bubble's own, or a smaller one when a word (a long name
+  // of wide letters) would be wider than the bubble, so that no word is cut.
+  QFont shownFont() const;
   void setTail(BubbleTail tail);
   BubbleTail tail() const { return m_tail; }
   // Runs on a click instead of the replay of the remembered waves.

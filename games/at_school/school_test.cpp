@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -502,9 +503,12 @@ TEST_F(SchoolTest, TheAnswerBoxTakesOnlyLettersAndBeepsAtEverythingElse) {
   typeKeys(ui.Text1, QString::fromUtf8("éжあ"));
   EXPECT_TRUE(ui.Text1->text().isEmpty());
   EXPECT_EQ(services.beeper.count, 6);
-  // Pasted text bypasses the keys' filter: it is answered like any other text.
-  ui.Text1->insert("1\n2\t3 4");
-  EXPECT_EQ(ui.Text1->text(), "1 2");
+  // A paste goes through the keys' filter as typed keys do: what no key could type never
+  // reaches the box, and the paste beeps once.
+  QApplication::clipboard()->setText("1\n2\t3 4 ja");
+  ui.Text1->paste();
+  EXPECT_EQ(ui.Text1->text(), "ja");
+  EXPECT_EQ(services.beeper.count, 7);
   enter();
   EXPECT_EQ(ui.Bubble2->text(), "You must answer\n\"yes\" or \"no\"!");
   EXPECT_EQ(f.game().mistakes(), 1);
@@ -517,7 +521,11 @@ TEST_F(SchoolTest, TheAnswerBoxTakesOnlyLettersAndBeepsAtEverythingElse) {
   ui.Text1->setCursorPosition(0);
   type("x");
   EXPECT_EQ(ui.Text1->text(), "XTuesday");
-  ui.Text1->setText("Tuesday");
+  // Pasted in small letters, the day reads as typed: a capital first.
+  ui.Text1->clear();
+  QApplication::clipboard()->setText("tuesday");
+  ui.Text1->paste();
+  EXPECT_EQ(ui.Text1->text(), "Tuesday");
   enter();
   EXPECT_EQ(ui.Bubble2->text(), "Correct!");
   EXPECT_EQ(ui.ScoreBoard->text(), "Points: 34");

@@ -1,5 +1,7 @@
 #include "games/men_at_work/men_at_work.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <algorithm>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QRegularExpressionValidator>
 
 #include "games/men_at_work/work_board.h"
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/feedback.h"
@@ -15,6 +18,7 @@
 #include "shell/settings.h"
 #include "shell/speech_bubble.h"
 #include "shell/ui.h"
+#include "shell/window_frame.h"
 
 using work::Mode;
 
@@ -24,7 +28,12 @@ constexpr double BoardLeft = 240, BoardTop = 1200;
 // The right-hand column: the answers or the answer strip, then the reply bubble.
 constexpr double PanelLeft = 5880, PanelWidth = 5280;
 constexpr double TurnTop = 5880;
-constexpr double BubbleTop = 2040;  // below the answer strip, over the hidden answers
+constexpr double TurnPoints = 15.75;
+constexpr int MinTurnPixels = 12;
+constexpr double NumberBoxGap = 240;  // from the turn label to the box-number box
+// The reply and the winner are said by the foreman, the hard hat at the left of the players'
+// card: the bubble stands just above the card, its tail down at the hat.
+constexpr double BubbleHeight = 1080;
 constexpr double PlayersTop = 4560;
 constexpr std::uint32_t GreyLabel = 0x0099A8AC;  // the answer label once the answer is in
 
@@ -54,6 +63,9 @@ MenAtWork::MenAtWork() : GameScreen(10) {
                      static_cast<QWidget*>(Command8)})
     w->raise();
   Background->installEventFilter(this);
+  // The window can be resized, but never below what holds the whole panel: the panel is
+  // centred as if the window's frame were part of it, so the frame's size comes on top.
+  setMinimumSize(Background->size() + QSize(NominalFrameWidth, NominalFrameHeight));
   ClearQuestion();
 }
 
@@ -87,7 +99,7 @@ void MenAtWork::BuildBoard() {
 void MenAtWork::BuildQuestion() {
   m_question = new QLabel(Background);
   m_question->setObjectName("QuestionBox");
-  m_question->setAccessibleName("Question");
+  // Its accessible name is the question it shows, so a screen reader reads the question.
   m_question->setFont(VbFont("Comic Sans MS", 15.75));
   m_question->setAlignment(Qt::AlignCenter);
   m_question->setWordWrap(true);
@@ -137,17 +149,17 @@ void MenAtWork::BuildQuestion() {
   m_input->setFont(VbFont("Comic Sans MS", 14.25));
   m_input->setFrame(false);
   m_input->setStyleSheet("QLineEdit { background: white; color: black; border: none; }");
-  m_input->keyFilter = [this](QChar typed, bool) -> std::optional<QChar> {
-    const std::optional<char32_t> key =
-        work::FilterAnswerKey(typed.unicode(), m_input->text().isEmpty());
+  // Where the key lands, not the box's text: a paste is filtered before any of it is in the box.
+  m_input->keyFilter = [](QChar typed, bool atStart) -> std::optional<QChar> {
+    const std::optional<char32_t> key = work::FilterAnswerKey(typed.unicode(), atStart);
     if (!key) return std::nullopt;
     return QChar(static_cast<char16_t>(*key));
   };
   m_input->onEnter = [this] { AnswerEntered(); };
 
-  m_bubble = new SpeechBubble(Background, "Bubble1", BubbleTail::UpLeft);
+  m_bubble = new SpeechBubble(Background, "Bubble1", BubbleTail::DownLeft);
   m_bubble->setFont(VbFont("Comic Sans MS", 12.75));
-  PlaceTwips(m_bubble, PanelLeft, BubbleTop, PanelWidth, 1080);
+  PlaceTwips(m_bubble, PanelLeft, PlayersTop - BubbleHeight, PanelWidth, BubbleHeight);
   m_bubble->onClicked([this] {
     if (m_reply) SpeakReply();
   });
@@ -156,7 +168,7 @@ void MenAtWork::BuildQuestion() {
 void MenAtWork::BuildTurn() {
   m_turnLabel = new QLabel(Background);
   m_turnLabel->setObjectName("Label1");
-  m_turnLabel->setFont(VbFont("Comic Sans MS", 15.75));
+  m_turnLabel->setFont(VbFont("Comic Sans MS", TurnPoints));
   // A dark edge keeps a yellow or cyan name readable on the light background.
   auto* edge = new QGraphicsDropShadowEffect(m_turnLabel);
   edge->setOffset(1, 1);
@@ -259,18 +271,34 @@ void MenAtWork::NextPlayerTurn(int player) {
   m_speech.cancel();
   const Settings& s = settings();
   m_turnLabel->setStyleSheet(ColourStyle(PlayerColourOf(player)));
-  m_turnLabel->setText(Q(player == 1 ? s.Player1Name : s.Player2Name) +
-                       "'s turn. Choose a number:");
-  m_turnLabel->adjustSize();
-  m_turnLabel->show();
+  ShowTurnLabel(Q(player == 1 ? s.Player1Name : s.Player2Name) + "'s turn. Choose a number:");
   m_players->setCurrent(player);
   PlaySound(work::ChooseNumberSound);
   ShowNumberBox();
 }
 
+// The label and the box-number box after it stay on the panel whatever the name: a long name
+// of wide letters takes a smaller font.
+void MenAtWork::ShowTurnLabel(const QString& text) {
+  const int room = Background->width() - Px(BoardLeft) - Px(NumberBoxGap) -
+                   m_numberBox->width() - Px(BoardLeft);
+  const bool wasShown = m_turnLabel->isVisible();
+  QFont font = VbFont("Comic Sans MS", TurnPoints);
+  for (int size = QFontInfo(font).pixelSize();
+       size > MinTurnPixels && QFontMetrics(font).horizontalAdvance(text) > room;)
+    font.setPixelSize(--size);
+  m_turnLabel->setFont(font);
+  m_turnLabel->setText(text);
+  m_turnLabel->adjustSize();
+  if (m_turnLabel->width() > room) m_turnLabel->resize(room, m_turnLabel->height());
+  m_turnLabel->show();
+  // A label that appears is announced as it shows; one already in view says its new words.
+  if (wasShown) Announce(m_turnLabel);
+}
+
 void MenAtWork::ShowNumberBox() {
   m_numberBox->clear();
-  m_numberBox->move(m_turnLabel->geometry().right() + 1 + Px(240),
+  m_numberBox->move(m_turnLabel->geometry().right() + 1 + Px(NumberBoxGap),
                     m_turnLabel->geometry().center().y() - m_numberBox->height() / 2);
   m_numberBox->show();
   m_numberBox->setEnabled(true);
@@ -346,6 +374,7 @@ void MenAtWork::AskOccupation() {
     m_input->setFocus();
   }
   m_question->setText(Q(work::QuestionText(q.asked)));
+  Announce(m_question);
   m_sign->hide();
   SpeakQuestion();
 }
@@ -421,10 +450,12 @@ void MenAtWork::WinBox() {
   area->setAccessibleName(QString("Box %1, won by %2")
                               .arg(box)
                               .arg(Q(player == 1 ? s.Player1Name : s.Player2Name)));
-  if (won.winner != 0)
+  if (won.winner != 0) {
+    m_board->markChain(work::WinningChain(m_game.Board(), won.winner), won.winner);
     m_turnEnd.after(WinGameDelayMs, [this, text = won.winnerText] { AnnounceWinner(text); });
-  else
+  } else {
     m_turnEnd.after(ContinueDelayMs, [this] { OfferNext(); });
+  }
 }
 
 void MenAtWork::OfferNext() {

@@ -67,6 +67,7 @@ class MenAtWork : public GameScreen {
   void ClearQuestion();
   void ClearBoard();
   void DrawPlayerEdges();
+  void ShowTurnLabel(const QString& text);
   void ShowNumberBox();
   QColor PlayerColourOf(int player) const;
 

@@ -1,16 +1,19 @@
 #include "games/men_at_work/men_at_work.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include "games/men_at_work/work_board.h"
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/feedback.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
+#include "shell/options2.h"
 #include "shell/speech_bubble.h"
 #include "shell/testing/screen_test.h"
 #include "shell/testing/sound_lists.h"
@@ -158,10 +161,16 @@ class MenAtWorkTest : public ScreenTest {
     ui.Command4->click();
   }
 
-  // The colour in the middle of a box's hexagon (beside its number).
+  // The colour at the very middle of a box's hexagon (under its number, hidden once won).
+  QColor centrePixel(int box) {
+    const work::BoxPlace p = *work::LocateBox(box);
+    return ui.BlockBox->grab().toImage().pixelColor(Px(p.left + 330), Px(p.top + 455));
+  }
+  // The colour in the upper left of a box's hexagon, clear of its number and of the stroke
+  // through a winning chain.
   QColor boxPixel(int box) {
     const work::BoxPlace p = *work::LocateBox(box);
-    return ui.BlockBox->grab().toImage().pixelColor(Px(p.left + 100), Px(p.top + 455));
+    return ui.BlockBox->grab().toImage().pixelColor(Px(p.left + 150), Px(p.top + 100));
   }
 
   Controls ui{};
@@ -275,6 +284,10 @@ TEST_F(MenAtWorkTest, AWholeHarderGameInVirtualTime) {
   advance(1);
   EXPECT_EQ(ui.Bubble1->text(), "Ben wins.");
   EXPECT_EQ(t.game().WinnerName(), "Ben");
+  // The chain up the first column is stroked from the bottom to the top.
+  EXPECT_EQ(ui.BlockBox->chain(), (std::vector<int>{10, 17, 5, 13}));
+  for (int box : {10, 17, 5, 13}) EXPECT_LT(qGray(centrePixel(box).rgb()), 80) << box;
+  EXPECT_EQ(centrePixel(12), Red);  // Anna's box off the chain
   advance(799);
   EXPECT_FALSE(shown(ui.Again));
   advance(1);
@@ -292,7 +305,7 @@ TEST_F(MenAtWorkTest, AWholeHarderGameInVirtualTime) {
   advance(1000);
   EXPECT_TRUE(soundsSince(from).empty());
 
-  // After Ben has won, Anna starts.
+  // After Ben has won, Anna starts, and nothing of the game that ended is left to come.
   ui.Again->yesButton()->click();
   EXPECT_EQ(ui.Label1->text(), "Anna's turn. Choose a number:");
   EXPECT_TRUE(shown(t.Command2));
@@ -300,6 +313,12 @@ TEST_F(MenAtWorkTest, AWholeHarderGameInVirtualTime) {
     EXPECT_EQ(boxPixel(box), White) << box;
     EXPECT_TRUE(shown(number(box)) && area(box)->isEnabled()) << box;
   }
+  EXPECT_TRUE(ui.BlockBox->chain().empty());
+  from = mark();
+  advance(10000);
+  EXPECT_TRUE(soundsSince(from).empty());
+  EXPECT_FALSE(shown(ui.Again) || shown(ui.Bubble1) || shown(ui.Command4));
+  EXPECT_TRUE(shown(t.Command2) && shown(ui.Label1) && shown(ui.Text1) && ui.Text1->isEnabled());
 }
 
 // The easy game: a click picks a box, a double-click chooses it; the five answers, keys 1 to
@@ -644,4 +663,141 @@ TEST_F(MenAtWorkTest, AWholeEasyGameWonAcrossTheBoard) {
   advance(3000);
   EXPECT_FALSE(shown(ui.Command4) || shown(ui.Bubble1) || shown(ui.Label1));
   EXPECT_TRUE(shown(t.Command1));
+}
+
+namespace {
+
+// Collects what is announced to assistive technology while it lives.
+struct Announcements {
+  Announcements() {
+    ListenToAnnouncements([this](QWidget* w) { heard.push_back(w); });
+  }
+  ~Announcements() { ListenToAnnouncements({}); }
+  long count(QWidget* w) const { return std::count(heard.begin(), heard.end(), w); }
+  std::vector<QWidget*> heard;
+};
+
+QString AccessibleName(QWidget* w) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+  return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// Whether a bubble's text is drawn whole: no black glyph reaches its rim (a word wider than
+// the bubble would run over it), counting the tail's room at the bottom.
+bool TextInsideBubble(SpeechBubble* bubble) {
+  const QImage image = bubble->grab().toImage();
+  const QRect inside = image.rect().adjusted(4, 4, -4, -16);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() > 200 && c.red() < 30 && c.green() < 30 && c.blue() < 30 &&
+          !inside.contains(x, y))
+        return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+// The question is what a screen reader reads on the question strip, and each new question is
+// announced; the strip keeps its name for whoever looks it up.
+TEST_F(MenAtWorkTest, TheQuestionIsReadOutAndAnnounced) {
+  Announcements announced;
+  MenAtWork& t = open();
+  EXPECT_EQ(ui.QuestionBox->objectName(), "QuestionBox");
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(mode == 1 ? "easy game" : "harder game");
+    start(t, mode);
+    EXPECT_EQ(AccessibleName(ui.Label1), ui.Label1->text());
+    EXPECT_EQ(announced.count(ui.QuestionBox), 0);
+    if (mode == 2)
+      drawHarder(44);
+    else
+      services.random.script({0.0, 0.999, 0.5, 0.25, 0.75, 0.0});
+    type(ui.Text1, "13");
+    enter(ui.Text1);
+    const QString question =
+        mode == 2 ? "What do you call a man who repairs burst pipes?"
+                  : "What do you call a woman who works in an office?";
+    EXPECT_EQ(ui.QuestionBox->text(), question);
+    EXPECT_EQ(AccessibleName(ui.QuestionBox), question);
+    EXPECT_EQ(announced.count(ui.QuestionBox), 1);
+    if (mode == 2) {
+      EXPECT_EQ(AccessibleName(ui.InputLabel), ui.InputLabel->text());
+    }
+    t.Command2->click();
+    EXPECT_EQ(AccessibleName(ui.QuestionBox), "");
+    announced.heard.clear();
+  }
+}
+
+// The longest names the names box takes, of the widest letters, are shown whole: the turn
+// label with the box-number box after it stays on the panel, and the winner's bubble holds
+// the whole name.
+TEST_F(MenAtWorkTest, TheLongestNamesFit) {
+  const std::string longest(PlayerNameLength, 'W');
+  s.Player1Name = longest;
+  s.Player2Name = longest;
+  MenAtWork& t = open();
+  start(t, 2);
+  const QString turn = QString::fromStdString(longest) + "'s turn. Choose a number:";
+  EXPECT_EQ(ui.Label1->text(), turn);
+  EXPECT_LE(QFontMetrics(ui.Label1->font()).horizontalAdvance(turn), ui.Label1->width());
+  EXPECT_GE(ui.Label1->x(), 0);
+  EXPECT_EQ(ui.Text1->x(), ui.Label1->geometry().right() + 1 + Px(240));
+  EXPECT_LE(ui.Text1->geometry().right(), t.Background->width());
+  // A short name keeps the label's own size.
+  s.Player1Name = "Anna";
+  s.Player2Name = "Ben";
+  t.Command2->click();
+  start(t, 2);
+  EXPECT_EQ(ui.Label1->font().pixelSize(), VbFont("Comic Sans MS", 15.75).pixelSize());
+
+  // The winner's bubble: player 2 up the first column while player 1 answers wrongly.
+  s.Player1Name = longest;
+  s.Player2Name = longest;
+  t.Command2->click();
+  start(t, 2);
+  rightTurn(t, 13, 44);
+  next();
+  typedTurn(t, 12, 1, "baker");
+  next();
+  rightTurn(t, 5, 17);
+  next();
+  typedTurn(t, 9, 2, "baker");
+  next();
+  rightTurn(t, 17, 18);
+  next();
+  typedTurn(t, 1, 3, "baker");
+  next();
+  rightTurn(t, 10, 19);
+  advance(2020);
+  ASSERT_EQ(ui.Bubble1->text(), QString::fromStdString(longest) + " wins.");
+  EXPECT_TRUE(TextInsideBubble(ui.Bubble1));
+  advance(800);
+}
+
+// Dragged small, the window keeps the whole panel in view: every button stays reachable.
+TEST_F(MenAtWorkTest, TheWindowNeverShrinksBelowThePanel) {
+  MenAtWork& t = open();
+  t.resize(200, 150);
+  EXPECT_TRUE(t.rect().contains(t.Background->geometry()))
+      << t.size().width() << "x" << t.size().height();
+  const QRect normal = t.Background->geometry();
+  t.resize(2000, 1500);  // larger is fine: the panel stays in the middle
+  EXPECT_EQ(t.Background->size(), normal.size());
+  EXPECT_TRUE(t.rect().contains(t.Background->geometry()));
+}
+
+// The reply and the winner are said by the foreman: the bubble's tail reaches down to the
+// hard hat at the left of the players' card.
+TEST_F(MenAtWorkTest, TheReplyBubblePointsAtTheForeman) {
+  MenAtWork& t = open();
+  start(t, 2);
+  rightTurn(t, 13, 44);
+  ASSERT_TRUE(shown(ui.Bubble1));
+  QWidget* players = child<QWidget>(&t, "Players");
+  EXPECT_EQ(ui.Bubble1->tail(), BubbleTail::DownLeft);
+  EXPECT_EQ(ui.Bubble1->geometry().bottom() + 1, players->y());
+  EXPECT_EQ(ui.Bubble1->x(), players->x());
 }

@@ -80,6 +80,22 @@ void BoardView::fillBox(int box, const QColor& colour) {
 
 void BoardView::clearBoxes() {
   m_boxes.fill(QColor());
+  m_chain.clear();
+  m_chainPlayer = 0;
+  setAccessibleName("The board");
+  update();
+}
+
+void BoardView::markChain(const std::vector<int>& boxes, int player) {
+  m_chain.clear();
+  for (int box : boxes)
+    if (box >= 1 && box <= work::BoxCount) m_chain.push_back(box);
+  m_chainPlayer = player;
+  QStringList numbers;
+  for (int box : m_chain) numbers << QString::number(box);
+  setAccessibleName(m_chain.empty() ? QString("The board")
+                                    : QString("The board. The winning chain: boxes %1")
+                                          .arg(numbers.join(", ")));
   update();
 }
 
@@ -113,9 +129,41 @@ void BoardView::paintEvent(QPaintEvent*) {
     const work::BoxPlace place = *work::LocateBox(box);
     p.drawPolygon(Hexagon(place.left, place.top));
   }
+  if (!m_chain.empty()) paintChain(p);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(QColor(0x80, 0x80, 0x80)));
+  p.setBrush(Qt::NoBrush);
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// The winning chain as Three in a Row marks its line: a dark stroke on a white one, from
+// the side the chain starts at through the middle of each box to the side it reaches, over
+// a heavier outline of the chain's hexagons.
+void BoardView::paintChain(QPainter& p) {
+  QPolygonF line;
+  for (int box : m_chain) {
+    const work::BoxPlace place = *work::LocateBox(box);
+    line << QPointF(place.left + 330, place.top + 455) / 15.0;
+  }
+  if (m_chainPlayer == 1) {
+    line.prepend(QPointF(width(), line.front().y()));
+    line.append(QPointF(0, line.back().y()));
+  } else {
+    line.prepend(QPointF(line.front().x(), height()));
+    line.append(QPointF(line.back().x(), 0));
+  }
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::NoBrush);
+  const QColor ink(0x20, 0x20, 0x20, 230);
+  p.setPen(QPen(ink, 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (int box : m_chain) {
+    const work::BoxPlace place = *work::LocateBox(box);
+    p.drawPolygon(Hexagon(place.left, place.top));
+  }
+  p.setPen(QPen(QColor(255, 255, 255, 230), 15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(line);
+  p.setPen(QPen(ink, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(line);
 }
 
 // --- The players' card ------------------------------------------------------------------

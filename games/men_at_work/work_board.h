@@ -9,9 +9,12 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "games/men_at_work/work_rules.h"
 #include "shell/dialog_window.h"
+
+class QPainter;
 
 namespace work_art {
 
@@ -26,16 +29,25 @@ class BoardView : public QWidget {
   void setEdgeColours(const QColor& player1, const QColor& player2);
   // Box 1..20 in `colour`; an invalid colour clears it.
   void fillBox(int box, const QColor& colour);
+  // Clears every box and the winning chain.
   void clearBoxes();
   QColor boxColour(int box) const;
+  // Strokes a line through the winning chain of `player` (its boxes from the side it starts
+  // at), on from the hexagons at its ends to the two sides it joins, and outlines its boxes.
+  void markChain(const std::vector<int>& boxes, int player);
+  const std::vector<int>& chain() const { return m_chain; }
   QColor edgeColour(int player) const { return player == 1 ? m_edge1 : m_edge2; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  void paintChain(QPainter& p);
+
   QColor m_edge1, m_edge2;
   std::array<QColor, work::BoxCount> m_boxes{};
+  std::vector<int> m_chain;
+  int m_chainPlayer = 0;
 };
 
 // The card beside the board: a builder's hard hat and, for each player, a hexagon in their

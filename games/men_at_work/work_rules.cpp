@@ -1,5 +1,6 @@
 #include "games/men_at_work/work_rules.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace work {
@@ -295,10 +296,10 @@ Answer CheckOccupationAnswer(std::string_view typed, int asked, int accuracyLeve
   return answer;
 }
 
-std::optional<char32_t> FilterAnswerKey(char32_t key, bool boxEmpty) {
+std::optional<char32_t> FilterAnswerKey(char32_t key, bool atStart) {
   if (key >= 'A' && key <= 'Z') key = key - 'A' + 'a';
   if (key == ' ') {
-    if (boxEmpty) return std::nullopt;
+    if (atStart) return std::nullopt;
     return key;
   }
   if (key <= 96 && key != '.') return std::nullopt;
@@ -357,6 +358,54 @@ int WinBox(Cells& cells, int cell, int player) {
   return winner;
 }
 
+std::vector<int> WinningChain(const Cells& cells, int player) {
+  if (player != 1 && player != 2) return {};
+  // Every box's place, and whether the player holds it.
+  std::array<BoxPlace, BoxCount + 1> places{};
+  std::array<bool, BoxCount + 1> held{};
+  for (int box = 1; box <= BoxCount; ++box) {
+    const auto at = static_cast<std::size_t>(box);
+    places[at] = *LocateBox(box);
+    const int value = cells[static_cast<std::size_t>(places[at].cell)];
+    held[at] = value == player || value == player + 2;
+  }
+  auto starts = [&](const BoxPlace& p) {
+    return player == 1 ? p.column == BoardColumns - 1 : p.row == BoardRows - 1;
+  };
+  auto ends = [&](const BoxPlace& p) { return player == 1 ? p.column == 0 : p.row == 0; };
+  auto touch = [](const BoxPlace& a, const BoxPlace& b) {
+    const int step = b.cell - a.cell;
+    return std::find(NeighbourSteps.begin(), NeighbourSteps.end(), step) != NeighbourSteps.end();
+  };
+
+  // A search outwards from the starting side finds the shortest chain.
+  std::array<int, BoxCount + 1> from{};  // the box before, -1 on the starting side, 0 unseen
+  std::vector<int> queue;
+  for (int box = 1; box <= BoxCount; ++box)
+    if (held[static_cast<std::size_t>(box)] && starts(places[static_cast<std::size_t>(box)])) {
+      from[static_cast<std::size_t>(box)] = -1;
+      queue.push_back(box);
+    }
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    const int box = queue[next];
+    const BoxPlace& here = places[static_cast<std::size_t>(box)];
+    if (ends(here)) {
+      std::vector<int> chain;
+      for (int b = box; b > 0; b = from[static_cast<std::size_t>(b)]) chain.push_back(b);
+      std::reverse(chain.begin(), chain.end());
+      return chain;
+    }
+    for (int other = 1; other <= BoxCount; ++other) {
+      const auto at = static_cast<std::size_t>(other);
+      if (held[at] && from[at] == 0 && touch(here, places[at])) {
+        from[at] = box;
+        queue.push_back(other);
+      }
+    }
+  }
+  return {};
+}
+
 std::vector<Span> HexagonSpans(double x, double y) {
   std::vector<Span> spans;
   double w = 0;
@@ -378,15 +427,12 @@ int WorkGame::NewGame(Mode mode, const std::string& player1Name,
   m_mode = mode;
   m_names[0] = player1Name;
   m_names[1] = player2Name;
-  // The loser of the last game starts; after a game without a winner, player 2.
-  if (!m_winnerName.empty() && m_winnerName == player1Name)
-    m_currentPlayer = 1;
-  else if (!m_winnerName.empty() && m_winnerName == player2Name)
-    m_currentPlayer = 0;
-  else
-    m_currentPlayer = 1;
+  // Player 1 starts after player 2 has won; player 2 starts every other game. The winner is
+  // known by number, not by name: two players may well bear the same name.
+  m_currentPlayer = m_lastWinner == 2 ? 0 : 1;
   m_cells = NewBoard();
   m_winnerName.clear();
+  m_lastWinner = 0;
   m_chosenBox = 0;
   m_question = {};
   return NextTurn();
@@ -458,6 +504,7 @@ BoxWon WorkGame::WinChosenBox() {
   if (!place || m_cells[static_cast<std::size_t>(place->cell)] != 0) return won;
   won.winner = WinBox(m_cells, place->cell, m_currentPlayer);
   if (won.winner != 0) {
+    m_lastWinner = won.winner;
     m_winnerName = m_names[won.winner - 1];
     won.winnerText = m_winnerName + " wins.";
   }

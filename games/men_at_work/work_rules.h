@@ -91,9 +91,9 @@ struct Answer {
 // and last two characters match the name's.
 Answer CheckOccupationAnswer(std::string_view typed, int asked, int accuracyLevel);
 
-// The answer box's rule for one typed character: capitals become small letters; Space in an
-// empty box and every character up to code 96 but Space and the full stop are refused.
-std::optional<char32_t> FilterAnswerKey(char32_t key, bool boxEmpty);
+// The answer box's rule for one typed character: capitals become small letters; Space where
+// the answer begins and every character up to code 96 but Space and the full stop are refused.
+std::optional<char32_t> FilterAnswerKey(char32_t key, bool atStart);
 
 // --- The connection board -----------------------------------------------------------------
 
@@ -128,6 +128,11 @@ void SpreadChains(Cells& cells, int player);
 // Gives `cell` to `player`, spreads the chains twice and tells who has joined both sides:
 // 0 nobody, 1 player 1 (column 0 reached), 2 player 2 (row 0 reached).
 int WinBox(Cells& cells, int cell, int player);
+
+// The boxes of `player`'s winning chain in order from the side the player starts at to the
+// side reached (right to left for player 1, bottom to top for player 2), the fewest boxes
+// that join them; empty when the player has not joined the two sides.
+std::vector<int> WinningChain(const Cells& cells, int player);
 
 // The horizontal lines that paint the hexagon at reference point (x, y): 59 spans 15 twips
 // apart, widening by 8.23 twips a side to the middle and narrowing again.
@@ -165,7 +170,7 @@ struct BoxWon {
 // occupations. The used flags and the last winner outlive the games.
 class WorkGame {
  public:
-  // A new game: free board; player 2 starts unless player 2 won the last game by name.
+  // A new game: free board; player 2 starts unless player 2 won the last game.
   // Returns the player whose turn begins.
   int NewGame(Mode mode, const std::string& player1Name, const std::string& player2Name);
   // The other player's turn.
@@ -202,6 +207,7 @@ class WorkGame {
   Question m_question;
   Cells m_cells = NewBoard();
   std::string m_winnerName;
+  int m_lastWinner = 0;  // 1 or 2 once this game is won, until the next one starts
   UsedFlags m_used{};
 };
 

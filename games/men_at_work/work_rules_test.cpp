@@ -445,9 +445,55 @@ TEST(WorkBoard, ChainsMatchASearchOverTheBoard) {
       owners[static_cast<std::size_t>(cell)] = player;
       const int winner = WinBox(played, cell, player);
       ASSERT_EQ(winner, searched(owners, player)) << "game " << game << ", box " << box;
+      // The chain marked on the board is there exactly when the player has won, and it is
+      // a real chain: the player's boxes, each touching the next, from side to side.
+      const std::vector<int> chain = WinningChain(played, player);
+      ASSERT_EQ(chain.empty(), winner == 0) << "game " << game << ", box " << box;
+      if (!chain.empty()) {
+        const BoxPlace first = *LocateBox(chain.front()), last = *LocateBox(chain.back());
+        EXPECT_EQ(player == 1 ? first.column : first.row, player == 1 ? 4 : 3);
+        EXPECT_EQ(player == 1 ? last.column : last.row, 0);
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+          const int a = LocateBox(chain[i])->cell;
+          EXPECT_EQ(owners[static_cast<std::size_t>(a)], player);
+          if (i == 0) continue;
+          const int step = a - LocateBox(chain[i - 1])->cell;
+          EXPECT_TRUE(step == -8 || step == -7 || step == -1 || step == 1 || step == 7 ||
+                      step == 8)
+              << "game " << game << ": " << chain[i - 1] << " and " << chain[i] << " apart";
+        }
+      }
       if (winner) break;
     }
   }
+}
+
+// The chain marked after a win: the fewest of the winner's boxes from the side they start at
+// to the other, leaving out boxes that lead nowhere.
+TEST(WorkBoard, WinningChainJoinsTheSidesInOrder) {
+  struct Case {
+    const char* name;
+    int player;
+    std::vector<int> boxes;  // all the player's boxes
+    std::vector<int> chain;
+  };
+  const Case cases[] = {
+      {"player 1 across the second row", 1, {5, 9, 12, 6, 14}, {14, 6, 12, 9, 5}},
+      {"player 2 up the first column", 2, {13, 5, 17, 10}, {10, 17, 5, 13}},
+      {"a chain that runs down and up again", 1, {2, 6, 18, 8, 1, 9, 13}, {2, 6, 18, 8, 1, 9, 13}},
+      {"a branch that leads nowhere is left out", 1, {5, 9, 12, 6, 14, 19, 16, 20}, {14, 6, 12, 9, 5}},
+      {"the shorter of two ways", 1, {2, 6, 18, 8, 1, 9, 13, 12}, {2, 6, 12, 9, 13}},
+      {"no chain before a win", 1, {4, 9, 1, 15}, {}},
+      {"the other player's chain is not this one's", 2, {5, 9, 12, 6, 14}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cells cells = NewBoard();
+    for (int box : c.boxes) WinBox(cells, LocateBox(box)->cell, c.player);
+    EXPECT_EQ(WinningChain(cells, c.player), c.chain);
+  }
+  EXPECT_TRUE(WinningChain(NewBoard(), 0).empty());
+  EXPECT_TRUE(WinningChain(NewBoard(), 3).empty());
 }
 
 TEST(WorkBoard, HexagonSpansWidenToTheMiddle) {
@@ -484,6 +530,44 @@ TEST(WorkGameTurns, TheLoserOfTheLastGameStarts) {
   EXPECT_EQ(game.WinnerName(), "");
   EXPECT_EQ(game.OwnerOf(13), 0);
   EXPECT_EQ(game.NewGame(Mode::Easy, "Anna", "Ben"), 2);  // no winner: player 2 again
+}
+
+// Who starts the next game goes by the winner's number, whatever the names: players of the
+// same name still see the loser start.
+TEST(WorkGameTurns, TheNextStarterGoesByTheWinnersNumberNotName) {
+  struct Case {
+    const char* first;
+    const char* second;
+    int winner;
+    int nextStarter;
+  };
+  const Case cases[] = {
+      {"Anna", "Ben", 1, 2},  {"Anna", "Ben", 2, 1},  {"Sam", "Sam", 1, 2},
+      {"Sam", "Sam", 2, 1},   {"", "", 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.first << "\" and \"" << c.second
+                                    << "\", won by " << c.winner);
+    WorkGame game;
+    ASSERT_EQ(game.NewGame(Mode::Easy, c.first, c.second), 2);
+    if (c.winner == 1) game.NextTurn();
+    // Player 1 joins the sides along the second row, player 2 the top and the bottom down
+    // the first column.
+    const std::vector<int> chain =
+        c.winner == 1 ? std::vector<int>{5, 9, 12, 6, 14} : std::vector<int>{13, 5, 17, 10};
+    BoxWon won;
+    for (int box : chain) {
+      ASSERT_EQ(game.CurrentPlayer(), c.winner);
+      game.ChooseBox(box, Seeded(3));
+      won = game.WinChosenBox();
+      game.NextTurn();
+      game.NextTurn();
+    }
+    EXPECT_EQ(won.winner, c.winner);
+    EXPECT_EQ(game.NewGame(Mode::Easy, c.first, c.second), c.nextStarter);
+    // A game stopped before anyone won leaves player 2 to start again.
+    EXPECT_EQ(game.NewGame(Mode::Easy, c.first, c.second), 2);
+  }
 }
 
 TEST(WorkGameTurns, TypedBoxNumbers) {

@@ -349,7 +349,9 @@ TEST_F(ThiefTest, WhatIsNoColourGetsTheMessageAndTheSameQuestionAgain) {
                         {QString::fromUtf8("красный"), "It was красный."},
                         {QString::fromUtf8("\xF0\x9F\x98\x80 red"), nullptr}};
   for (const Case& c : cases) {
-    answerBox->insert(c.pasted);  // pasting passes the key filter by
+    // Text set straight into the box (as assistive technology may) passes no key filter:
+    // the reading of the answer still copes.
+    answerBox->insert(c.pasted);
     key(answerBox, Qt::Key_Return, "\r");
     if (c.label) {
       EXPECT_EQ(answerStart->text(), c.label);

@@ -1,12 +1,14 @@
 #include "games/three_in_a_row/three_row.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "games/three_in_a_row/three_row_board.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/feedback.h"
+#include "shell/line_breaks.h"
 #include "shell/message_box.h"
 #include "shell/services.h"
 #include "shell/settings.h"
@@ -28,6 +30,8 @@ constexpr double TurnBubbleBottom = 6960;
 // The bubble's padding around the text, so that a text breaks where its layout says.
 constexpr double BubblePaddingWidth = 420;
 constexpr double BubblePaddingHeight = 600;
+// The widest the turn bubble grows, short of the month box beside it.
+constexpr double TurnBubbleMaxWidth = 4440;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -414,7 +418,20 @@ void ThreeRow::ShowAnswerButtons(bool shown) {
 
 void ThreeRow::SayInTurnBubble(const QString& text, BubbleLayout layout) {
   const three_row::TwipsSize label = three_row::LabelSize(layout);
-  const double width = label.width + BubblePaddingWidth;
+  // A text that does not fit its layout's lines (a long name of wide letters) widens the
+  // bubble as far as the month box; the bubble shrinks a word still too wide.
+  const QFontMetrics metrics(m_turnBubble->font());
+  const int lineWidth = Px(label.width);
+  const std::vector<std::string> lines =
+      BreakLines(text.toStdString(), lineWidth, [&](const std::string& line) {
+        return metrics.horizontalAdvance(Q(line));
+      });
+  const std::size_t layoutLines = layout == BubbleLayout::OneLine ? 1 : 2;
+  const bool fits = lines.size() <= layoutLines &&
+                    std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                      return metrics.horizontalAdvance(Q(line)) <= lineWidth;
+                    });
+  const double width = fits ? label.width + BubblePaddingWidth : TurnBubbleMaxWidth;
   const double height = label.height + BubblePaddingHeight;
   PlaceTwips(m_turnBubble, TurnBubbleLeft, TurnBubbleBottom - height, width, height);
   m_turnBubble->say(text);

@@ -1,6 +1,7 @@
 #include "games/three_in_a_row/three_row_board.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -24,6 +25,7 @@ const QColor Leaf(0x3C, 0x9A, 0x3C);
 const QColor CardBlue(0x2C, 0x5A, 0x8C);
 const QColor SquareEdge(0x6E, 0x5E, 0x38);
 const QColor FocusFrame(0x1A, 0x2A, 0x8A);
+constexpr int MinNamePixels = 10;  // the smallest size a player's name shrinks to
 
 // The month pictures are drawn in a 32 by 32 box.
 constexpr qreal Design = 32.0;
@@ -524,10 +526,16 @@ void PlayersView::paintEvent(QPaintEvent*) {
     p.drawEllipse(QPointF(29, middle), 9, 9);
     QFont f = font();
     f.setBold(current);
+    // A long name of wide letters takes a smaller font, and is shortened only if even that
+    // is too wide.
+    const QRectF room(46, middle - row / 2, width() - 46, row);
+    for (int size = QFontInfo(f).pixelSize();
+         size > MinNamePixels && QFontMetricsF(f).horizontalAdvance(m_players[i].name) > room.width();)
+      f.setPixelSize(--size);
     p.setFont(f);
     p.setPen(current ? Qt::black : QColor(0x50, 0x50, 0x50));
-    p.drawText(QRectF(46, middle - row / 2, width() - 46, row), Qt::AlignVCenter | Qt::AlignLeft,
-               m_players[i].name);
+    p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetricsF(f).elidedText(m_players[i].name, Qt::ElideRight, room.width()));
   }
 }
 

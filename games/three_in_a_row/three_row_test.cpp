@@ -16,6 +16,7 @@
 #include "shell/feedback.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
+#include "shell/options2.h"
 #include "shell/speech_bubble.h"
 #include "shell/testing/screen_test.h"
 #include "shell/ui.h"
@@ -318,6 +319,13 @@ TEST_F(ThreeRowTest, AWholeEasyGameWonOnALineAndTheNextBeginsWithTheOtherPlayer)
   }
   EXPECT_EQ(ui.Box[0]->accessibleName(), "January");
   EXPECT_FALSE(shown(ui.WinningLine));
+  // Nothing of the game that ended is left to come in the new one.
+  from = mark();
+  advance(10000);
+  EXPECT_EQ(soundsSince(from), (Sounds{{"e3205.wav", 20}}));
+  EXPECT_FALSE(shown(ui.Again) || shown(ui.Bubble2) || shown(ui.ComContinue));
+  EXPECT_TRUE(shown(t.Command2) && shown(ui.Text1) && ui.Text1->isEnabled());
+  EXPECT_EQ(ui.Bubble1->text(), "Ben plays.\nChoose a month.");
 }
 
 TEST_F(ThreeRowTest, AWrongAnswerHandsTheOpponentTheLineOnThePlayersOwnTurn) {
@@ -694,4 +702,79 @@ TEST_F(ThreeRowTest, StopCancelsEverythingStillToCome) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(squareColour(i), LightYellow) << "square " << i;
     EXPECT_EQ(t.game().CurrentPhase(), three_row::Phase::Idle);
   }
+}
+
+namespace {
+
+// Whether a bubble's text is drawn whole: no black glyph reaches its rim (a word wider than
+// the bubble would run over it), counting the tail's room at the bottom.
+bool TextInsideBubble(SpeechBubble* bubble) {
+  const QImage image = bubble->grab().toImage();
+  const QRect inside = image.rect().adjusted(4, 4, -4, -16);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() > 200 && c.red() < 30 && c.green() < 30 && c.blue() < 30 &&
+          !inside.contains(x, y))
+        return false;
+    }
+  return true;
+}
+
+// Whether any of the players' names runs to the right-hand edge of their list.
+bool NamesReachTheEdge(QWidget* players) {
+  const QImage image = players->grab().toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = image.width() - 3; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 140 && image.pixelColor(x, y).alpha() > 200) return true;
+  return false;
+}
+
+}  // namespace
+
+// The longest names the names box takes, of the widest letters, are shown whole in the turn
+// bubble (which grows no further than the month box) and in the result, and the players'
+// list keeps them inside its bounds.
+TEST_F(ThreeRowTest, TheLongestNamesFit) {
+  const std::string longest(PlayerNameLength, 'W');
+  s.Player1Name = longest;
+  s.Player2Name = longest;
+  ThreeRow& t = open();
+  start(t, 1);
+  ASSERT_EQ(ui.Bubble1->text(), QString::fromStdString(longest) + " plays.\nChoose a month.");
+  EXPECT_TRUE(TextInsideBubble(ui.Bubble1)) << ui.Bubble1->lines().join('|').toStdString();
+  EXPECT_LT(ui.Bubble1->geometry().right(), ui.Text1->x());
+  EXPECT_FALSE(NamesReachTheEdge(ui.Players));
+  easyTurn(0, 2, true);
+  EXPECT_TRUE(TextInsideBubble(ui.Bubble1)) << ui.Bubble1->lines().join('|').toStdString();
+  EXPECT_FALSE(NamesReachTheEdge(ui.Players));
+  easyTurn(4, 4, true);
+  easyTurn(1, 6, true);
+  easyTurn(5, 8, true);
+  easyClaim(2, 10, true);
+  advance(three_row::ResultDelayMs);
+  ASSERT_EQ(ui.Bubble1->text(), "Three in a row!\n" + QString::fromStdString(longest) + " wins!");
+  EXPECT_TRUE(TextInsideBubble(ui.Bubble1)) << ui.Bubble1->lines().join('|').toStdString();
+  advance(5000);
+}
+
+// Ordinary names leave the turn bubble at the size of its layout, whatever it says.
+TEST_F(ThreeRowTest, EveryStatementKeepsTheBubbleOfItsLayout) {
+  ThreeRow& t = open();
+  start(t, 1);
+  const QSize turnSize = ui.Bubble1->size();
+  EXPECT_EQ(turnSize, QSize(Px(3225 + 420), Px(780 + 600)));
+  for (int n = 1; n <= three_row::StatementCount; ++n) {
+    SCOPED_TRACE(n);
+    t.Command2->click();
+    start(t, 1);
+    drawNext(n);
+    doubleClick(ui.Box[0]);
+    enter();
+    const three_row::TwipsSize label =
+        three_row::LabelSize(three_row::LayoutOf(three_row::ShownText(StatementAt(n))));
+    EXPECT_EQ(ui.Bubble1->size(), QSize(Px(label.width + 420), Px(label.height + 600)));
+    EXPECT_TRUE(TextInsideBubble(ui.Bubble1)) << ui.Bubble1->lines().join('|').toStdString();
+  }
+  t.Command2->click();
 }
