@@ -66,7 +66,8 @@ root = ET.parse(metainfo_file).getroot()
 rating = root.find("content_rating")
 values = {a.get("id"): a.text for a in rating.findall("content_attribute")} if rating is not None else {}
 if values.get("violence-cartoon") not in ("mild", "moderate", "intense"):
-    problems.append("the age rating does not say violence-cartoon is mild at least: %r" % values)
+    problems.append("the age rating says violence-cartoon is %r, not mild at least"
+                    % values.get("violence-cartoon"))
 if len(values) < 28:
     problems.append("the age rating names %d of the 28 attributes of OARS 1.1" % len(values))
 
