@@ -22,7 +22,8 @@ endif()
 # staged files.
 set(work "${CPACK_TOPLEVEL_DIRECTORY}/shlibdeps")
 file(MAKE_DIRECTORY "${work}/debian")
-file(WRITE "${work}/debian/control" "Source: brightwick\n\nPackage: brightwick\n")
+file(WRITE "${work}/debian/control"
+  "Source: brightwick\n\nPackage: brightwick\nArchitecture: any\n")
 execute_process(COMMAND dpkg-shlibdeps -O ${elf_files}
   WORKING_DIRECTORY "${work}"
   OUTPUT_VARIABLE substvars
