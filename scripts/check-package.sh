@@ -48,10 +48,13 @@ for dir in Sound Pictures doc; do
   [ -d "$contents$data/$dir" ] || fail "no $data/$dir"
 done
 # The stack protector's canary check, which -fstack-protector-strong brings in.
-readelf --dyn-syms -W "$contents$program" | grep -qw __stack_chk_fail ||
+# (The listings are kept whole: grep -q would close the pipe early and fail it under pipefail.)
+readelf --dyn-syms -W "$contents$program" >"$out/dynamic-symbols"
+readelf -d -l -W "$contents$program" >"$out/program-headers"
+grep -qw __stack_chk_fail "$out/dynamic-symbols" ||
   fail "$program is built without the stack protector"
-readelf -d -W "$contents$program" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
-readelf -l -W "$contents$program" | grep -q GNU_RELRO || fail "$program is not linked with -z relro"
+grep -q BIND_NOW "$out/program-headers" || fail "$program is not linked with -z now"
+grep -q GNU_RELRO "$out/program-headers" || fail "$program is not linked with -z relro"
 # The age rating, the translations, the keywords and the screenshots, read as software centres
 # and menus read them.
 python3 - "$contents/usr/share/applications/brightwick.desktop" "${metainfos[@]}" docs README.md <<'PY' ||
