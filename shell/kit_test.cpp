@@ -262,27 +262,15 @@ TEST_F(KitTest, ABubbleClickedReplaysTheWavesOfWhatItSaysAndNothingElse) {
 // A word wider than the bubble's lines (the longest name of wide letters) is drawn whole in a
 // smaller font instead of running over the bubble's rim; other texts keep the bubble's font.
 TEST_F(KitTest, ABubbleShrinksAWordWiderThanItsLines) {
-  auto textInside = [](SpeechBubble& bubble) {
-    const QImage image = bubble.grab().toImage();
-    const QRect inside = image.rect().adjusted(4, 4, -4, -4);
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        const QColor c = image.pixelColor(x, y);
-        if (c.alpha() > 200 && c.red() < 30 && c.green() < 30 && c.blue() < 30 &&
-            !inside.contains(x, y))
-          return false;
-      }
-    return true;
-  };
   SpeechBubble bubble(window.get(), "Bubble1", BubbleTail::None);
   bubble.resize(240, 80);
   bubble.say("Ah! There's the railway station. Thank you!");
   EXPECT_EQ(bubble.shownFont(), bubble.font());
-  EXPECT_TRUE(textInside(bubble));
+  EXPECT_TRUE(TextInsideBubble(&bubble));
   const QString name(25, 'W');
   bubble.say(name + " wins.");
   EXPECT_LT(bubble.shownFont().pixelSize(), bubble.font().pixelSize());
-  EXPECT_TRUE(textInside(bubble)) << bubble.lines().join('|').toStdString();
+  EXPECT_TRUE(TextInsideBubble(&bubble)) << bubble.lines().join('|').toStdString();
   EXPECT_EQ(bubble.lines().join(' '), name + " wins.");
   EXPECT_EQ(bubble.accessibleName(), name + " wins.");
 }

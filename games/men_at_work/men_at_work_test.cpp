@@ -682,21 +682,6 @@ QString AccessibleName(QWidget* w) {
   return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-// Whether a bubble's text is drawn whole: no black glyph reaches its rim (a word wider than
-// the bubble would run over it), counting the tail's room at the bottom.
-bool TextInsideBubble(SpeechBubble* bubble) {
-  const QImage image = bubble->grab().toImage();
-  const QRect inside = image.rect().adjusted(4, 4, -4, -16);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.alpha() > 200 && c.red() < 30 && c.green() < 30 && c.blue() < 30 &&
-          !inside.contains(x, y))
-        return false;
-    }
-  return true;
-}
-
 }  // namespace
 
 // The question is what a screen reader reads on the question strip, and each new question is

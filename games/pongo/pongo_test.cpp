@@ -1,11 +1,14 @@
 #include "games/pongo/pongo.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/forms.h"
@@ -427,6 +430,21 @@ TEST_F(PongoTest, TwoRightOfThreeThenTimeUpListsTheOnePartGotWrong) {
                                                          {"e0009.wav", 3920}}));
   expectSoundsFine();
 
+  // A new game whose card lists nothing: a screen reader must not hear the last game's list.
+  std::vector<QWidget*> announced;
+  ListenToAnnouncements([&](QWidget* w) { announced.push_back(w); });
+  ui.ComYes->click();
+  advance(ItHurts);
+  advance(21660 + 3400);
+  ListenToAnnouncements({});
+  EXPECT_EQ(ui.Label3->text(), "You scored 0 out of 5.");
+  EXPECT_EQ(ui.ReportBox->text(), "");
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.ReportBox);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->text(QAccessible::Name), "");
+  EXPECT_NE(std::find(announced.begin(), announced.end(), ui.FakeForm), announced.end())
+      << "the card is announced as it shows";
+
   // "No" is "Stop".
   ui.ComNo->click();
   expectIdle(t);
@@ -556,11 +574,12 @@ TEST_F(PongoTest, AWordNotUnderstoodPausesTheBarAndKeepsThePartFlashing) {
   EXPECT_TRUE(ui.Text1->isEnabled());
   EXPECT_TRUE(ui.Text1->hasFocus());
   EXPECT_EQ(ui.Text1->text(), "sholder") << "kept to be put right";
+  EXPECT_EQ(ui.Text1->selectedText(), "sholder") << "selected, so that typing replaces it";
   advance(30);
   EXPECT_EQ(t.timeBar().width, width + 15);
   EXPECT_EQ(soundsSince(asked), (std::vector<PlayedSound>{{"eg001.wav", 0}}));
-  ui.Text1->clear();
   answer("shoulder");
+  EXPECT_EQ(ui.Text1->text(), "shoulder");
   EXPECT_EQ(t.game().rightAnswers(), 1);
 }
 

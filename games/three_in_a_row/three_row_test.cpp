@@ -706,21 +706,6 @@ TEST_F(ThreeRowTest, StopCancelsEverythingStillToCome) {
 
 namespace {
 
-// Whether a bubble's text is drawn whole: no black glyph reaches its rim (a word wider than
-// the bubble would run over it), counting the tail's room at the bottom.
-bool TextInsideBubble(SpeechBubble* bubble) {
-  const QImage image = bubble->grab().toImage();
-  const QRect inside = image.rect().adjusted(4, 4, -4, -16);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.alpha() > 200 && c.red() < 30 && c.green() < 30 && c.blue() < 30 &&
-          !inside.contains(x, y))
-        return false;
-    }
-  return true;
-}
-
 // Whether any of the players' names runs to the right-hand edge of their list.
 bool NamesReachTheEdge(QWidget* players) {
   const QImage image = players->grab().toImage();

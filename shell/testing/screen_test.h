@@ -3,10 +3,13 @@
 // virtual clock, fresh default settings, and every window unloaded afterwards.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
 #include "shell/settings.h"
+#include "shell/speech_bubble.h"
 #include "shell/testing/test_services.h"
 
 class ScreenTest : public ::testing::Test {
@@ -32,6 +35,24 @@ class ScreenTest : public ::testing::Test {
   static void typeKeys(QWidget* w, const QString& text);
   // A left click in the middle of `w`.
   static void click(QWidget* w);
+
+  // Whether a bubble's text is drawn whole: no black glyph reaches its rim (a word wider than
+  // the bubble would run over it), the tail's room left out.
+  static bool TextInsideBubble(SpeechBubble* bubble) {
+    const QImage image = bubble->grab().toImage();
+    const BubbleTail tail = bubble->tail();
+    const bool up = tail == BubbleTail::UpLeft || tail == BubbleTail::UpRight;
+    const bool down = tail == BubbleTail::DownLeft || tail == BubbleTail::DownRight;
+    const QRect inside = image.rect().adjusted(4, up ? 16 : 4, -4, down ? -16 : -4);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.alpha() > 200 && c.red() < 30 && c.green() < 30 && c.blue() < 30 &&
+            !inside.contains(x, y))
+          return false;
+      }
+    return true;
+  }
 
   // The program's message box while it shows, or null; its text; and "OK" pressed on it.
   static QWidget* messageBox();
