@@ -75,11 +75,6 @@ School::School() : GameScreen(7) {
   BuildBubbles();
   BuildAnswerControls();
   BuildLearning();
-  // The frame's buttons stay on top of everything else.
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   for (Timer* t : {&m_walk, &m_gobble}) Pending.track(*t);
   m_walk.onTick([this] { WalkTick(); });
@@ -203,7 +198,7 @@ void School::BuildAnswerControls() {
     // Nothing of the game that ended may reach into the new one.
     Pending.cancel();
     m_again->hide();
-    Command2->show();
+    stopButton()->show();
     NewGame();
   };
   m_again->onNo = [this] { StopGame(); };
@@ -259,11 +254,7 @@ void School::HideBubbles() {
 }
 
 void School::StartGame(int mode) {
-  Command2->show();
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command8->hide();
+  ShowPlayingButtons();
   if (mode == static_cast<int>(Mode::Words)) {
     StartLearning();
     return;
@@ -301,7 +292,7 @@ void School::StopGame() {
   m_learnCaption->hide();
   m_askingName = false;
   m_game.End();
-  Command1->setFocus();
+  startButton()->setFocus();
 }
 
 void School::mousePressEvent(QMouseEvent* e) {
@@ -543,7 +534,7 @@ void School::NameEntered() {
 
 void School::AskAgain() {
   m_scoreBoard->hide();
-  Command2->hide();
+  stopButton()->hide();
   m_again->ask();
 }
 

@@ -76,10 +76,6 @@ AtTheShops::AtTheShops() : GameScreen(4) {
   BuildArrows();
   BuildList();
   BuildCounter();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   for (Timer* t : {&m_verticalWalk, &m_stride, &m_stand, &m_carTimer}) Pending.track(*t);
   m_verticalWalk.onTick([this] { VerticalTick(); });
@@ -323,11 +319,7 @@ void AtTheShops::HideBubbles() {
 void AtTheShops::StartGame(int mode) { StartShopping(static_cast<Mode>(std::clamp(mode, 1, 3))); }
 
 void AtTheShops::StartShopping(Mode mode) {
-  Command8->hide();
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command2->show();
+  ShowPlayingButtons();
   m_street.Begin();
   ShowManPicture(0);
   EnableArrows(true);
@@ -713,7 +705,7 @@ void AtTheShops::SoundClosing() {
   if (const std::string wave = ClosingWave(); !wave.empty()) PlaySound(wave);
   // A game that ended without points has nothing to say: no empty bubble.
   if (!caption.isEmpty()) m_closing->say(caption);
-  Command2->hide();
+  stopButton()->hide();
   m_again->ask();
 }
 

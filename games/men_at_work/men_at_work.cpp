@@ -58,10 +58,6 @@ MenAtWork::MenAtWork() : GameScreen(10) {
   BuildBoard();
   BuildQuestion();
   BuildTurn();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
   Background->installEventFilter(this);
   // The window can be resized, but never below what holds the whole panel: the panel is
   // centred as if the window's frame were part of it, so the frame's size comes on top.
@@ -199,7 +195,7 @@ void MenAtWork::BuildTurn() {
   m_again = new AgainPanel(Background, PanelLeft + (PanelWidth - 1950) / 2, 5940);
   m_again->onYes = [this] {
     m_again->hide();
-    Command2->show();
+    stopButton()->show();
     NewWorkGame(m_game.CurrentMode());
   };
   m_again->onNo = [this] {
@@ -212,7 +208,7 @@ void MenAtWork::BuildTurn() {
 // --- Start and stop ---------------------------------------------------------------------
 
 void MenAtWork::SetUp() {
-  Command2->hide();
+  stopButton()->hide();
   m_numberBox->hide();
   m_turnLabel->hide();
   DrawPlayerEdges();
@@ -245,20 +241,16 @@ void MenAtWork::StopGame() {
 }
 
 void MenAtWork::SeeTheAnswers() {
-  for (QPushButton* b : {Command8, Command1, Command5, Command7}) b->hide();
+  HideIdleButtons();
   auto& list = Form<work_art::Vocab>();
   list.Fill(settings().HelpLanguage);
-  list.Open(this, [this] {
-    for (QPushButton* b : {Command8, Command1, Command5, Command7}) b->show();
-    Command1->setFocus();
-  });
+  list.Open(this, [this] { ShowIdleButtons(true); });
 }
 
 // --- Turns ------------------------------------------------------------------------------
 
 void MenAtWork::NewWorkGame(Mode mode) {
-  for (QPushButton* b : {Command8, Command1, Command5, Command7}) b->hide();
-  Command2->show();
+  ShowPlayingButtons();
   ClearQuestion();
   ClearBoard();
   DrawPlayerEdges();
@@ -483,7 +475,7 @@ void MenAtWork::AnnounceWinner(const std::string& text) {
   PlaySound(work::WinnerSound);
   m_turnEnd.after(AgainDelayMs, [this] {
     m_inputStrip->hide();
-    Command2->hide();
+    stopButton()->hide();
     m_again->ask();
   });
 }

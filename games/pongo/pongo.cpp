@@ -174,10 +174,6 @@ Pongo::Pongo()
   BuildAnswerControls();
   BuildReportCard();
   BuildHoverAreas();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   m_arrive.onTick([this] { ArriveTick(); });
   for (Timer* t : {&m_flash, &m_counterTimer, &m_depart, &m_bodyLabelTimer}) Pending.track(*t);
@@ -195,7 +191,7 @@ Pongo::Pongo()
 
   // "Stop" acts as the mouse button goes down on it: the answer box keeps the focus, so the
   // button never takes it.
-  Command2->installEventFilter(this);
+  stopButton()->installEventFilter(this);
   setMouseTracking(true);
   Background->setMouseTracking(true);
   Background->installEventFilter(this);
@@ -259,7 +255,7 @@ void Pongo::BuildScene() {
   m_again = new AgainPanel(Background, 6405, 4950);
   m_again->onYes = [this] {
     m_card->hide();
-    Command2->show();
+    stopButton()->show();
     NewGame();
   };
   m_again->onNo = [this] { StopGame(); };
@@ -350,9 +346,10 @@ void Pongo::BuildHoverAreas() {
 // --- The visit: arrival and greeting ----------------------------------------------------
 
 void Pongo::SetUp() {
-  for (QPushButton* b : {Command1, Command8, Command5, Command7}) b->show();
+  // The idle buttons show from the start but wait for Pongo's greeting.
+  for (QPushButton* b : {startButton(), menuButton(), optionsButton(), notesButton()}) b->show();
   SetIdleButtonsEnabled(false);
-  Command2->hide();
+  stopButton()->hide();
   m_body->hide();
   StartSky();
   DrawAtRest();
@@ -360,7 +357,8 @@ void Pongo::SetUp() {
 }
 
 void Pongo::SetIdleButtonsEnabled(bool enabled) {
-  for (QPushButton* b : {Command1, Command8, Command5, Command7}) b->setEnabled(enabled);
+  for (QPushButton* b : {startButton(), menuButton(), optionsButton(), notesButton()})
+    b->setEnabled(enabled);
 }
 
 void Pongo::Arrive() {
@@ -391,7 +389,7 @@ void Pongo::Greet() {
     SetIdleButtonsEnabled(true);
     StopFlashing();
     DrawRegion(pongo::MouthRegion, false);
-    Command1->setFocus();
+    startButton()->setFocus();
   });
 }
 
@@ -409,8 +407,7 @@ void Pongo::HideBubbles() {
 
 void Pongo::StartGame(int mode) {
   m_mode = static_cast<Mode>(std::clamp(mode, 1, 3));
-  for (QPushButton* b : {Command8, Command1, Command5, Command7}) b->hide();
-  Command2->show();
+  ShowPlayingButtons();
   if (m_mode == Mode::SeeTheWords)
     SetHoverLabels(true);
   else
@@ -434,7 +431,7 @@ void Pongo::StopGame() {
   m_wordList->hide();
   m_counter->hide();
   PlaySound("Blank.wav");
-  Command1->setFocus();
+  startButton()->setFocus();
 }
 
 void Pongo::BeforeMenu() { StopSky(); }
@@ -442,7 +439,7 @@ void Pongo::BeforeMenu() { StopSky(); }
 void Pongo::keyPressEvent(QKeyEvent* e) {
   // Escape is the keyboard's "Stop" while a game runs: the answer box holds the focus, so
   // Tab cannot reach the button.
-  if (e->key() == Qt::Key_Escape && !Command2->isHidden()) {
+  if (e->key() == Qt::Key_Escape && !stopButton()->isHidden()) {
     StopClicked();
     return;
   }
@@ -648,7 +645,7 @@ void Pongo::DepartTick() {
 
 void Pongo::AskAgain() {
   StopFlashing();
-  Command2->hide();
+  stopButton()->hide();
   m_again->ask();
 }
 
@@ -710,7 +707,7 @@ void Pongo::HoverElsewhere() {
 
 bool Pongo::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == Command2 && type == QEvent::MouseButtonPress &&
+  if (watched == stopButton() && type == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     StopClicked();
     return true;

@@ -208,10 +208,6 @@ StopThief::StopThief() : GameScreen(3) {
     StopGame();
   };
   m_again->hide();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   Background->setMouseTracking(true);
   Background->installEventFilter(this);
@@ -356,8 +352,7 @@ void StopThief::HideBubbles() {
 
 void StopThief::StartGame(int mode) {
   m_mode = mode == 2 ? 2 : 1;
-  for (QPushButton* b : {Command1, Command5, Command7, Command8}) b->hide();
-  Command2->show();
+  ShowPlayingButtons();
   NewRobbery();
 }
 
@@ -604,7 +599,7 @@ void StopThief::ShowResult() {
 
 void StopThief::AskSameAgain() {
   m_againTimer.cancel();
-  Command2->hide();
+  stopButton()->hide();
   m_again->ask();
 }
 
@@ -614,7 +609,7 @@ void StopThief::SameAgain() {
   m_resultBubble->clear();
   m_screen.Lower();
   PlaceScreen();
-  Command2->show();
+  stopButton()->show();
   NewRobbery();
 }
 

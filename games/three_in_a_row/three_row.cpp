@@ -43,11 +43,6 @@ ThreeRow::ThreeRow() : GameScreen(8) {
   BuildBoard();
   BuildBubbles();
   BuildControls();
-  // The frame's buttons stay on top of everything else.
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
   Background->installEventFilter(this);
 }
 
@@ -140,7 +135,7 @@ void ThreeRow::BuildControls() {
     m_ending.cancel();
     m_turnBubble->clear();
     ClearBoard();
-    Command2->show();
+    stopButton()->show();
     NewGame(m_game.CurrentMode());
   };
   m_again->onNo = [this] { StopGame(); };
@@ -149,11 +144,7 @@ void ThreeRow::BuildControls() {
 // --- Start and stop ---------------------------------------------------------------------
 
 void ThreeRow::StartGame(int mode) {
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command8->hide();
-  Command2->show();
+  ShowPlayingButtons();
   NewGame(mode == 2 ? Mode::Harder : Mode::Easy);
 }
 
@@ -373,7 +364,7 @@ void ThreeRow::ShowResult() {
        }},
       {result.againDelayMs,
        [this] {
-         Command2->hide();
+         stopButton()->hide();
          m_again->ask();
        }},
   });

@@ -225,10 +225,6 @@ ThroughTheWindow::ThroughTheWindow() : GameScreen(2) {
   BuildQuestions();
   BuildWordBox();
   BuildResult();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   Background->setMouseTracking(true);
   Background->installEventFilter(this);
@@ -428,13 +424,9 @@ void ThroughTheWindow::ShowWords() {
 
 void ThroughTheWindow::ShowStopOnly() {
   // The keyboard waits on the background, never on "Stop": a stray Enter or Space while the
-  // blind is up would end the round. It must move before "Start" goes, or it would pass on.
+  // blind is up would end the round. It leaves whichever control of the round had it too.
   Background->setFocus();
-  Command8->hide();
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command2->show();
+  ShowPlayingButtons();
 }
 
 void ThroughTheWindow::StopGame() {
@@ -731,7 +723,7 @@ void ThroughTheWindow::AskSameAgain() {
   HideObjectLabel();
   m_placeLabelTimer.cancel();
   m_waitingThing.reset();
-  Command2->hide();
+  stopButton()->hide();
   m_again->ask();
 }
 

@@ -109,10 +109,6 @@ UkTour::UkTour() : GameScreen(9) {
   BuildBubbles();
   BuildControls();
   BuildTownFrames();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
   Pending.track(m_moveTimer);
   m_moveTimer.onTick([this] { MoveTick(); });
   ApplyPlayerColours();
@@ -250,7 +246,7 @@ void UkTour::BuildControls() {
     ShowRaceMarkers(false);
     m_sumBubble->hide();
     for (QLabel* bike : m_bikes) bike->hide();
-    Command2->show();
+    stopButton()->show();
     NewTourGame();
   };
   m_again->onNo = [this] { StopGame(); };
@@ -340,17 +336,13 @@ void UkTour::ApplyPlayerColours() {
 }
 
 void UkTour::StartGame(int mode) {
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command8->hide();
-  Command2->show();
+  ShowPlayingButtons();
   if (mode == 3) {
     for (QLabel* label : m_townNames) {
       label->show();
       label->raise();
     }
-    Command2->setFocus();
+    stopButton()->setFocus();
     return;
   }
   m_race.Stop();
@@ -551,7 +543,7 @@ void UkTour::PlaySequence() {
              PlaySound(tour::LondonSound);
              m_ending.cancel();
              m_ending.after(tour::AgainAfterMs, [this] {
-               Command2->hide();
+               stopButton()->hide();
                m_again->ask();
              });
            }},
