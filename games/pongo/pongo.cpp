@@ -38,8 +38,6 @@ constexpr int AgainDelay = 1000;
 
 constexpr std::uint32_t CardBlue = 0x00C00000;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // The region part 1..14 lights, or -1 (no region) when no part is asked.
 int RegionOfPart(int part) { return part >= 1 && part <= pongo::PartCount ? pongo::WordOf(part).region : -1; }
 
@@ -334,7 +332,7 @@ void Pongo::BuildHoverAreas() {
     const pongo::HoverArea& area = pongo::HoverAreas()[static_cast<std::size_t>(a)];
     auto* clicker = new QLabel(m_body);
     clicker->setObjectName(QString("Clicker(%1)").arg(a));
-    clicker->setAccessibleName(Q(pongo::HoverText(a)));
+    clicker->setAccessibleName(QStr(pongo::HoverText(a)));
     PlaceTwips(clicker, area.left, area.top, area.width, area.height);
     clicker->setMouseTracking(true);
     clicker->setFocusPolicy(Qt::NoFocus);
@@ -474,7 +472,7 @@ void Pongo::NextQuestion() {
   }
   m_answerBox->clear();
   m_answerBox->setEnabled(false);
-  m_answerEnd->setText(Q(pongo::VerbEnding(part)));
+  m_answerEnd->setText(QStr(pongo::VerbEnding(part)));
   m_answerBox->setAccessibleName(QString("His ...") + m_answerEnd->text());
   m_answerPanel->show();
   m_answerPanel->raise();
@@ -513,7 +511,7 @@ void Pongo::AnswerEntered() {
   }
   StopFlashing();
   DrawRegion(RegionOfPart(m_game.achingPart()), false);
-  m_doctorBubble->say(Q(answer.reply));
+  m_doctorBubble->say(QStr(answer.reply));
   m_answerPanel->hide();
   DrawRegion(answer.litRegion, true);
   if (answer.last) m_counterTimer.setEnabled(false);
@@ -570,15 +568,15 @@ void Pongo::EndGame(const pongo::Ending& ending) {
     m_wordList->hide();
   }
   if (ending.kind == Kind::AllRight) {
-    m_pongoBubble->say(Q(ending.pongoLine));
+    m_pongoBubble->say(QStr(ending.pongoLine));
     m_pongoSays = PongoSays::ThankYou;
     Flash(pongo::MouthRegion, GreetingFlash);
     m_endSteps.sequence({{ScoreStep, [] { PlaySound(pongo::ThankYouSound); }},
                          {TakeOffDelay, [this] { TakeOff(); }}});
     return;
   }
-  m_cardFirst->setText(Q(ending.firstLine));
-  m_cardSecond->setText(Q(ending.secondLine));
+  m_cardFirst->setText(QStr(ending.firstLine));
+  m_cardSecond->setText(QStr(ending.secondLine));
   m_cardList->clear();
   m_cardList->setAccessibleName({});
   m_card->setAccessibleName(QString("Report card: %1 %2").arg(m_cardFirst->text(), m_cardSecond->text()).trimmed());
@@ -610,7 +608,7 @@ void Pongo::ReportNext() {
   const int part = m_ending.wrongParts[m_reported++];
   QStringList reported;
   for (std::size_t i = 0; i < m_reported; ++i)
-    reported << Q(pongo::ReportLine(m_ending.wrongParts[i]));
+    reported << QStr(pongo::ReportLine(m_ending.wrongParts[i]));
   const QString lines = reported.join('\n');
   m_cardList->setText(lines);
   m_cardList->setAccessibleName(QString(lines).replace('\n', ' '));
@@ -692,8 +690,8 @@ void Pongo::HoverOver(int area) {
   if (out.hideLabel) m_bodyLabel->hide();
   if (out.stopTimer) m_bodyLabelTimer.setEnabled(false);
   if (out.startTimer) {
-    m_bodyLabel->setText(Q(out.text));
-    m_bodyLabel->setAccessibleName(Q(out.text));
+    m_bodyLabel->setText(QStr(out.text));
+    m_bodyLabel->setAccessibleName(QStr(out.text));
     m_bodyLabelTimer.setEnabled(false);
     m_bodyLabelTimer.setEnabled(true);
   }

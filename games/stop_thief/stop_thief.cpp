@@ -36,8 +36,6 @@ constexpr int AgainLeft = 9000, AgainTop = 5400;
 constexpr std::uint32_t ThiefColour = 0x00FFFF00;
 constexpr std::uint32_t AnsweredGrey = 0x00C0C0C0;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 void SetTextColour(QWidget* w, std::uint32_t colour) {
   QPalette palette = w->palette();
   palette.setColor(QPalette::WindowText, VbColour(colour));
@@ -498,12 +496,12 @@ void StopThief::AskQuestion() {
   if (!m_game.Asking()) return;
   m_askedGarment = garment;
   SpeechBubble* bubble = thief::IsMans(garment) ? m_manBubble : m_womanBubble;
-  bubble->say(Q(thief::Question(garment)));
+  bubble->say(QStr(thief::Question(garment)));
   m_questionWave.after(thief::WaveDelay, [garment] { PlaySound(thief::QuestionWave(garment)); });
-  m_answerStart = Q(thief::AnswerStart(garment));
+  m_answerStart = QStr(thief::AnswerStart(garment));
   m_answerStartLabel->setText(m_answerStart);
   SetTextColour(m_answerStartLabel, 0);
-  m_answerBox->setAccessibleName(Q(thief::Question(garment)));
+  m_answerBox->setAccessibleName(QStr(thief::Question(garment)));
   PlaceAnswerBox();
   m_answerLine->show();
   m_answerLine->raise();
@@ -525,7 +523,7 @@ void StopThief::AnswerEntered() {
   const QString typed = m_answerBox->text();
   if (typed.isEmpty() || !m_game.Asking() || m_game.Answered()) return;
   SetTextColour(m_answerStartLabel, AnsweredGrey);
-  m_answerStartLabel->setText(Q(thief::AnsweredLine(m_answerStart.toStdString(), typed.toStdString())));
+  m_answerStartLabel->setText(QStr(thief::AnsweredLine(m_answerStart.toStdString(), typed.toStdString())));
   m_answerStartLabel->resize(std::min(m_answerStartLabel->sizeHint().width(), m_answerLine->width()),
                              m_answerLine->height());
   Background->setFocus();
@@ -592,7 +590,7 @@ void StopThief::SidewaysTick() {
 
 void StopThief::ShowResult() {
   const int score = m_game.Score();
-  m_resultBubble->say(Q(thief::ResultText(score)));
+  m_resultBubble->say(QStr(thief::ResultText(score)));
   m_resultWave.after(thief::WaveDelay, [score] { PlaySound(thief::ResultWave(score)); });
   m_againTimer.after(thief::AgainDelay, [this] { AskSameAgain(); });
 }

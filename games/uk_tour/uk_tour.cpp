@@ -35,8 +35,6 @@ constexpr double BoxLeft = 6540, BoxTop = 2820, BoxWidth = 2040, BoxHeight = 495
 constexpr double DiceLeft = 7635, DiceTop = 3540, DiceSize = 750;
 constexpr double FrameLeft = 5700, FrameTop = 1260, FrameWidth = 3870, FrameHeight = 3360;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // The map and the course, drawn once per size under every other control.
 class MapView : public QWidget {
  public:
@@ -312,15 +310,15 @@ void UkTour::BuildTownFrames() {
 
 void UkTour::OptionsClosed() {
   ApplyPlayerColours();
-  ShowName(m_playerNames[0], Q(settings().Player1Name));
-  ShowName(m_playerNames[1], Q(settings().Player2Name));
+  ShowName(m_playerNames[0], QStr(settings().Player1Name));
+  ShowName(m_playerNames[1], QStr(settings().Player2Name));
 }
 
 void UkTour::ApplyPlayerColours() {
   const Settings& s = settings();
   const qreal ratio = devicePixelRatioF();
   // The file of player 1's colour holds a picture for each colour of player 2's.
-  QImageReader tokens(Q(s.PictureDir + "TwoTokens" + std::to_string(s.Player1Colour) + ".ico"));
+  QImageReader tokens(QStr(s.PictureDir + "TwoTokens" + std::to_string(s.Player1Colour) + ".ico"));
   m_twoTokens->setPixmap(tokens.jumpToImage(s.Player2Colour) ? QPixmap::fromImage(tokens.read())
                                                                : QPixmap());
   const std::array<int, 2> colours = {s.Player1Colour, s.Player2Colour};
@@ -440,8 +438,8 @@ void UkTour::NextTurn() {
 
 void UkTour::BeginTurn(const tour::TurnStart& turn) {
   m_continue->hide();
-  SayFitted(m_turnBubble, Q(turn.turnText));
-  SaySum(Q(turn.question), turn.layout);
+  SayFitted(m_turnBubble, QStr(turn.turnText));
+  SaySum(QStr(turn.question), turn.layout);
   SpeakQuestion();
   ShowAnswerBox(turn.boxLimit);
 }
@@ -481,7 +479,7 @@ void UkTour::CheckSumAnswer() {
       return;
     case Kind::Wrong:
       SayFitted(m_turnBubble, tour::WrongText);
-      SaySum(Q(out.explanation), out.layout);
+      SaySum(QStr(out.explanation), out.layout);
       PlaySequence();
       return;
     case Kind::NotUnderstood:
@@ -505,9 +503,9 @@ void UkTour::PlaySequence() {
           {tour::ThrowAfterMs,
            [this] {
              m_diceStop->setPixmap(QPixmap(
-                 Q(settings().PictureDir + "DiceStop" + std::to_string(m_stillFace) + ".gif")));
+                 QStr(settings().PictureDir + "DiceStop" + std::to_string(m_stillFace) + ".gif")));
              m_diceStop->setAccessibleName(
-                 QString("The dice, showing %1").arg(Q(tour::NumberToWord(m_stillFace))));
+                 QString("The dice, showing %1").arg(QStr(tour::NumberToWord(m_stillFace))));
              m_diceStop->show();
              m_throw->show();
              m_throw->raise();
@@ -569,12 +567,12 @@ void UkTour::ThrowDice() {
   Randomize();
   const int value = m_race.Throw([] { return Rnd(); });
   if (value == 0) return;
-  m_diceRoll->LoadAnimatedGIF_File(Q(settings().PictureDir + "Dice" + std::to_string(value) + ".gif"));
+  m_diceRoll->LoadAnimatedGIF_File(QStr(settings().PictureDir + "Dice" + std::to_string(value) + ".gif"));
   m_stillFace = value;
   m_diceRoll->show();
   m_diceRoll->raise();
   m_roll.after(tour::RollMs, [this, value] {
-    m_diceWord->setText(Q(tour::NumberToWord(value)));
+    m_diceWord->setText(QStr(tour::NumberToWord(value)));
     m_diceWord->setAccessibleName(m_diceWord->text());
     m_diceWord->show();
     m_diceWord->raise();
@@ -609,7 +607,7 @@ void UkTour::PlaceBike(const tour::MoveTick& step) {
   bike->show();
   bike->raise();
   bike->setAccessibleName(QString("%1's bike on square %2")
-                              .arg(Q(m_race.NameOf(m_race.CurrentPlayer())))
+                              .arg(QStr(m_race.NameOf(m_race.CurrentPlayer())))
                               .arg(step.square));
   if (step.together) {
     m_twoTokens->move(bike->pos());
@@ -667,7 +665,7 @@ void UkTour::TownChecked(const tour::TownOutcome& out) {
       m_nameFrame->hide();
       m_box->hide();
       m_answer.cancel();
-      SaySum(Q(out.text), BubbleLayout::OneLine);
+      SaySum(QStr(out.text), BubbleLayout::OneLine);
       SayTownName();
       m_continue->show();
       m_continue->raise();
@@ -695,7 +693,7 @@ void UkTour::ClearTownOptions() {
 
 void UkTour::AnnounceWinner() {
   m_turnBubble->hide();
-  SaySum(Q(m_race.WinnerText()), BubbleLayout::TwoLines);
+  SaySum(QStr(m_race.WinnerText()), BubbleLayout::TwoLines);
   PlaySequence();
 }
 
@@ -746,8 +744,8 @@ void UkTour::ShowRaceMarkers(bool shown) {
   for (QLabel* disk : m_colourDisks) disk->setVisible(shown);
   for (QLabel* name : m_playerNames) name->setVisible(shown);
   if (!shown) return;
-  ShowName(m_playerNames[0], Q(settings().Player1Name));
-  ShowName(m_playerNames[1], Q(settings().Player2Name));
+  ShowName(m_playerNames[0], QStr(settings().Player1Name));
+  ShowName(m_playerNames[1], QStr(settings().Player2Name));
 }
 
 void UkTour::PutBikesOnBelfast() {
