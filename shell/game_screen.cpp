@@ -38,20 +38,20 @@ GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
 
   const double w = m_info.backgroundWidth, h = m_info.backgroundHeight;
   const double bottom = h - 555 - 120, startTop = bottom - 555 - 120;
-  Command1 = MakeButton(Background, "Command1", "Start", Teal, (w - 1575) / 2, startTop, 1575, 555);
-  Command2 = MakeButton(Background, "Command2", "Stop", Teal, 240, bottom, 1575, 555);
-  Command7 = MakeButton(Background, "Command7", "Notes", Teal, 2160, bottom, 1935, 555);
-  Command8 = MakeButton(Background, "Command8", "Menu", Teal, (w - 1575) / 2, bottom, 1575, 555);
-  Command5 = MakeButton(Background, "Command5", "Options", Teal, w - 240 - 1935, bottom, 1935, 555);
-  Command2->hide();
-  Command1->setVisible(m_info.startShownAtFirst);
-  Command8->setVisible(m_info.menuShownAtFirst);
+  m_start = MakeButton(Background, "Command1", "Start", Teal, (w - 1575) / 2, startTop, 1575, 555);
+  m_stop = MakeButton(Background, "Command2", "Stop", Teal, 240, bottom, 1575, 555);
+  m_notes = MakeButton(Background, "Command7", "Notes", Teal, 2160, bottom, 1935, 555);
+  m_menu = MakeButton(Background, "Command8", "Menu", Teal, (w - 1575) / 2, bottom, 1575, 555);
+  m_options = MakeButton(Background, "Command5", "Options", Teal, w - 240 - 1935, bottom, 1935, 555);
+  m_stop->hide();
+  m_start->setVisible(m_info.startShownAtFirst);
+  m_menu->setVisible(m_info.menuShownAtFirst);
 
-  connect(Command1, &QPushButton::clicked, this, [this] { StartClicked(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { StopClicked(); });
-  connect(Command5, &QPushButton::clicked, this, [this] { OptionsClicked(); });
-  connect(Command7, &QPushButton::clicked, this, [this] { NotesClicked(); });
-  connect(Command8, &QPushButton::clicked, this, [this] { MenuClicked(); });
+  connect(m_start, &QPushButton::clicked, this, [this] { StartClicked(); });
+  connect(m_stop, &QPushButton::clicked, this, [this] { StopClicked(); });
+  connect(m_options, &QPushButton::clicked, this, [this] { OptionsClicked(); });
+  connect(m_notes, &QPushButton::clicked, this, [this] { NotesClicked(); });
+  connect(m_menu, &QPushButton::clicked, this, [this] { MenuClicked(); });
 
   Timer1.onTick([this] { SetUpTick(); });
   CentreBackground();
@@ -61,7 +61,7 @@ GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
   // "Stop", where one more Enter would end the game. The game keeps the focus on its
   // background instead until it gives it to a control of its own.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (now != Command2 || !old || old == Command2 || old->window() != this) return;
+    if (now != m_stop || !old || old == m_stop || old->window() != this) return;
     if (!old->isEnabled() || !old->isVisible()) Background->setFocus();
   });
 }
@@ -74,7 +74,7 @@ void GameScreen::SetUpTick() {
 void GameScreen::SetUp() {
   if (m_info.setUpShows == SetUpShows::StopFirst) {
     StopGame();
-    Command1->setFocus();
+    m_start->setFocus();
     return;
   }
   if (m_info.twoPlayers &&
@@ -91,13 +91,13 @@ void GameScreen::SetUp() {
 }
 
 void GameScreen::ShowIdleButtons(bool all) {
-  Command1->show();
-  Command8->show();
+  m_start->show();
+  m_menu->show();
   if (all) {
-    Command5->show();
-    Command7->show();
+    m_options->show();
+    m_notes->show();
   }
-  Command1->setFocus();
+  m_start->setFocus();
 }
 
 void GameScreen::CancelLeftovers() {
@@ -107,33 +107,33 @@ void GameScreen::CancelLeftovers() {
 
 void GameScreen::ShowPlayingButtons() {
   HideIdleButtons();
-  Command2->show();
+  m_stop->show();
   RaiseFrameButtons();
 }
 
 void GameScreen::HideIdleButtons() {
   QWidget* focus = focusWidget();
-  const bool focusLeaves = focus == Command1 || focus == Command5 || focus == Command7 ||
-                           focus == Command8;
+  const bool focusLeaves = focus == m_start || focus == m_options || focus == m_notes ||
+                           focus == m_menu;
   // The background takes the focus before the buttons hide, so that Qt does not pass it on
   // to the next button in the chain, which may be "Stop".
   if (focusLeaves) Background->setFocus();
-  for (QPushButton* b : {Command1, Command5, Command7, Command8}) b->hide();
+  for (QPushButton* b : {m_start, m_options, m_notes, m_menu}) b->hide();
 }
 
 void GameScreen::RaiseFrameButtons() {
-  for (QPushButton* b : {Command1, Command2, Command5, Command7, Command8}) b->raise();
+  for (QPushButton* b : {m_start, m_stop, m_options, m_notes, m_menu}) b->raise();
 }
 
 void GameScreen::StopGame() {
   CancelLeftovers();
-  Command2->hide();
-  Command1->show();
-  Command5->show();
-  Command7->show();
-  Command8->show();
+  m_stop->hide();
+  m_start->show();
+  m_options->show();
+  m_notes->show();
+  m_menu->show();
   // The keyboard goes on from "Start", not from a control the game has just hidden.
-  Command1->setFocus();
+  m_start->setFocus();
 }
 
 void GameScreen::ShowOptions(std::function<void()> then) {

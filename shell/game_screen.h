@@ -24,18 +24,14 @@ class GameScreen : public QWidget {
   Timer Timer1{20};
 
   QWidget* Background;
-  QPushButton* Command1;  // Start
-  QPushButton* Command2;  // Stop
-  QPushButton* Command5;  // Options
-  QPushButton* Command7;  // Notes
-  QPushButton* Command8;  // Menu
 
-  // The frame's buttons by what they do.
-  QPushButton* startButton() const { return Command1; }
-  QPushButton* stopButton() const { return Command2; }
-  QPushButton* optionsButton() const { return Command5; }
-  QPushButton* notesButton() const { return Command7; }
-  QPushButton* menuButton() const { return Command8; }
+  // The frame's buttons by what they do (object names "Command1", "Command2", "Command5",
+  // "Command7" and "Command8").
+  QPushButton* startButton() const { return m_start; }
+  QPushButton* stopButton() const { return m_stop; }
+  QPushButton* optionsButton() const { return m_options; }
+  QPushButton* notesButton() const { return m_notes; }
+  QPushButton* menuButton() const { return m_menu; }
 
   // Cancels everything a game has still to do: its timed steps and tracked timers, and any
   // bubble's replay. "Stop" runs it, and so do "Yes" and "No" of "Same again?", so nothing
@@ -91,4 +87,9 @@ class GameScreen : public QWidget {
   void CentreBackground();
 
   const GameInfo& m_info;
+  QPushButton* m_start;
+  QPushButton* m_stop;
+  QPushButton* m_options;
+  QPushButton* m_notes;
+  QPushButton* m_menu;
 };

@@ -32,7 +32,7 @@ class SelecterTest : public ScreenTest {
     s.CurrentGame = game;
     auto& screen = static_cast<RecordingScreen&>(Screen(game));
     screen.show();
-    screen.Command1->click();
+    screen.startButton()->click();
     advance(20);
     return screen;
   }
@@ -133,7 +133,7 @@ TEST_F(SelecterTest, EnterOnTheFocusedStartButtonOpensTheSelector) {
   screen.Timer1.setEnabled(true);
   advance(20);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(screen.Command1, &enter);
+  QApplication::sendEvent(screen.startButton(), &enter);
   advance(20);
   EXPECT_TRUE(dlg().isVisible());
 }

@@ -45,10 +45,10 @@ TEST_F(MenuTest, AScreenLeftBeforeItsSetUpPreparesNothingBehindTheMenu) {
   advance(100);
   auto& screen = static_cast<CountingScreen&>(Screen(1));
   EXPECT_EQ(screen.setUps, 1);
-  screen.Command8->click();
+  screen.menuButton()->click();
   // The second visit's "Menu" still shows; pressed at once, it leaves before the set-up.
   menu.SelectGame[0]->click();
-  screen.Command8->click();
+  screen.menuButton()->click();
   advance(100);
   EXPECT_EQ(screen.setUps, 1);
   EXPECT_FALSE(screen.isVisible());
@@ -105,7 +105,7 @@ TEST_F(MenuTest, AGameAndBackRestartsTheTuneOnlyWithTheMusicOn) {
     EXPECT_FALSE(menu.isVisible());
     advance(100000);  // silent while a game is in front
     const std::size_t before = tunes().size();
-    town.Command8->click();
+    town.menuButton()->click();
     EXPECT_TRUE(menu.isVisible());
     EXPECT_FALSE(town.isVisible());
     EXPECT_EQ(s.CurrentGame, 0);
@@ -130,10 +130,10 @@ TEST_F(MenuTest, EveryScreenHasItsCaptionFrameAndStandardButtons) {
     EXPECT_EQ(screen.accessibleName(), screen.windowTitle());
     for (const char* b : {"Command1", "Command2", "Command5", "Command7", "Command8"})
       child<QPushButton>(screen.Background, b);
-    EXPECT_TRUE(shown(screen.Command1));
-    EXPECT_TRUE(shown(screen.Command8));
-    EXPECT_FALSE(shown(screen.Command2));
-    screen.Command8->click();
+    EXPECT_TRUE(shown(screen.startButton()));
+    EXPECT_TRUE(shown(screen.menuButton()));
+    EXPECT_FALSE(shown(screen.stopButton()));
+    screen.menuButton()->click();
     EXPECT_TRUE(menu.isVisible());
   }
 }
@@ -141,10 +141,10 @@ TEST_F(MenuTest, EveryScreenHasItsCaptionFrameAndStandardButtons) {
 TEST_F(MenuTest, PongoLeavesCurrentGameAtFiveOnItsWayBack) {
   Menu& menu = startToMenu();
   menu.SelectGame[4]->click();
-  Screen(5).Command8->click();
+  Screen(5).menuButton()->click();
   EXPECT_EQ(s.CurrentGame, 5);
   menu.SelectGame[5]->click();
-  Screen(6).Command8->click();
+  Screen(6).menuButton()->click();
   EXPECT_EQ(s.CurrentGame, 0);
 }
 
@@ -155,13 +155,13 @@ TEST_F(MenuTest, TheWindowStateIsHandedOverBothWays) {
   GameScreen& screen = Screen(2);
   EXPECT_TRUE(screen.windowState() & Qt::WindowMaximized);
   screen.setWindowState(Qt::WindowNoState);
-  screen.Command8->click();
+  screen.menuButton()->click();
   EXPECT_FALSE(menu.windowState() & Qt::WindowMaximized);
   screen.setWindowState(Qt::WindowMaximized);
   menu.SelectGame[1]->click();
   EXPECT_FALSE(screen.windowState() & Qt::WindowMaximized);
   screen.setWindowState(Qt::WindowMaximized);
-  screen.Command8->click();
+  screen.menuButton()->click();
   EXPECT_TRUE(menu.windowState() & Qt::WindowMaximized);
   // A minimised window leaves the next one's state alone.
   menu.setWindowState(Qt::WindowMinimized);
@@ -208,7 +208,7 @@ TEST_F(MenuTest, AScreenLeftForTheMenuGivesBackItsWindowAndComesBackTheSame) {
   advance(20);
   const QSize size = town.size();
   ASSERT_NE(town.windowHandle(), nullptr);
-  town.Command8->click();
+  town.menuButton()->click();
   advance(1);
   EXPECT_EQ(town.windowHandle(), nullptr) << "a hidden screen keeps no window and no pixels";
   menu.SelectGame[0]->click();
@@ -216,5 +216,5 @@ TEST_F(MenuTest, AScreenLeftForTheMenuGivesBackItsWindowAndComesBackTheSame) {
   EXPECT_TRUE(town.isVisible());
   ASSERT_NE(town.windowHandle(), nullptr);
   EXPECT_EQ(town.size(), size);
-  EXPECT_TRUE(town.Command1->isVisible()) << "set up again as on a first visit";
+  EXPECT_TRUE(town.startButton()->isVisible()) << "set up again as on a first visit";
 }

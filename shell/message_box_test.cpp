@@ -125,7 +125,7 @@ TEST_F(MessageBoxTest, NoKeysTypedIntoTheDialogsTakeASettingOutOfRange) {
         if (w->isVisible() && (!front || qobject_cast<MessageBox*>(w))) front = w;
       if (!front) {
         ++closings;
-        screen.Command5->click();
+        screen.optionsButton()->click();
         advance(20);
         continue;
       }

@@ -342,9 +342,9 @@ TEST_F(NamesCheckTest, ConfirmedNamesOpenTheScreenWithStartFocused) {
     EXPECT_FALSE(dlg().isVisible());
     EXPECT_TRUE(screen.isVisible()) << game;
     EXPECT_FALSE(FormLoaded<Menu>() && Form<Menu>().isVisible());
-    for (QPushButton* b : {screen.Command1, screen.Command5, screen.Command7, screen.Command8})
+    for (QPushButton* b : {screen.startButton(), screen.optionsButton(), screen.notesButton(), screen.menuButton()})
       EXPECT_TRUE(shown(b)) << game << " " << b->text().toStdString();
-    EXPECT_EQ(screen.focusWidget(), screen.Command1) << game;
+    EXPECT_EQ(screen.focusWidget(), screen.startButton()) << game;
     EXPECT_EQ(s.Player1Name, "Anna");
     EXPECT_EQ(s.Player2Name, "Ben");
     EXPECT_EQ(screen.optionsClosed, 1);
@@ -357,7 +357,7 @@ TEST_F(NamesCheckTest, WithBothNamesTheOptionsStayClosed) {
   s.Player2Name = "Ben";
   OptionsScreen& screen = arrive(Tour);
   EXPECT_FALSE(FormLoaded<Options2>() && dlg().isVisible());
-  EXPECT_TRUE(shown(screen.Command1));
+  EXPECT_TRUE(shown(screen.startButton()));
   EXPECT_EQ(screen.optionsClosed, 0);
 }
 

@@ -32,7 +32,7 @@ class OptionsTest : public ScreenTest {
     s.CurrentGame = game;
     auto& screen = static_cast<OptionsScreen&>(Screen(game));
     screen.show();
-    screen.Command5->click();
+    screen.optionsButton()->click();
     advance(20);
     return screen;
   }

@@ -8,6 +8,10 @@
 #include <QWidget>
 #include <cmath>
 #include <cstdint>
+#include <string>
+
+// The rules speak std::string, the widgets QString; the rules' texts are UTF-8.
+inline QString QStr(const std::string& s) { return QString::fromStdString(s); }
 
 // Screens are laid out in twips and drawn at 15 twips to the pixel.
 constexpr int Px(double twips) { return static_cast<int>(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5)); }

@@ -52,9 +52,9 @@ class EveryGameTest : public ScreenTest, public ::testing::WithParamInterface<Pl
   }
 
   void start(GameScreen& screen) {
-    for (int wait = 0; wait < 100 && !screen.Command1->isVisible(); ++wait) advance(100);
-    ASSERT_TRUE(screen.Command1->isVisible());
-    screen.Command1->click();
+    for (int wait = 0; wait < 100 && !screen.startButton()->isVisible(); ++wait) advance(100);
+    ASSERT_TRUE(screen.startButton()->isVisible());
+    screen.startButton()->click();
     advance(20);
     GameSelecter& selecter = Form<GameSelecter>();
     selecter.Option1[static_cast<std::size_t>(GetParam().mode)]->click();
@@ -81,9 +81,9 @@ class EveryGameTest : public ScreenTest, public ::testing::WithParamInterface<Pl
       key(box, Qt::Key_Return, "\r");
       return;
     }
-    const bool frameButton = focus == screen.Command1 || focus == screen.Command2 ||
-                             focus == screen.Command5 || focus == screen.Command7 ||
-                             focus == screen.Command8;
+    const bool frameButton = focus == screen.startButton() || focus == screen.stopButton() ||
+                             focus == screen.optionsButton() || focus == screen.notesButton() ||
+                             focus == screen.menuButton();
     if (qobject_cast<QAbstractButton*>(focus) && !frameButton) key(focus, Qt::Key_Space, " ");
   }
 
@@ -102,11 +102,11 @@ TEST_P(EveryGameTest, TheFocusNeverFallsOnStopByItself) {
   start(screen);
   for (int tick = 0; tick < 1800; ++tick) {
     advance(100);
-    ASSERT_NE(QApplication::focusWidget(), screen.Command2)
+    ASSERT_NE(QApplication::focusWidget(), screen.stopButton())
         << "after " << tick * 100 << " ms of play";
     QWidget* focusBefore = QApplication::focusWidget();
     if (tick % 7 == 6) learnerActs(screen, tick / 7);
-    ASSERT_NE(QApplication::focusWidget(), screen.Command2)
+    ASSERT_NE(QApplication::focusWidget(), screen.stopButton())
         << "after the learner's keys at " << tick * 100 << " ms, coming from "
         << (focusBefore ? focusBefore->objectName().toStdString() : "nowhere");
   }

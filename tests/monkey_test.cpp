@@ -177,7 +177,7 @@ class MonkeyTest : public ScreenTest {
     } else if (kind < 85) {
       // "Stop" or "Menu" at a random moment, when the screen shows them.
       if (auto* screen = qobject_cast<GameScreen*>(window)) {
-        QPushButton* b = pick(2) ? screen->Command2 : screen->Command8;
+        QPushButton* b = pick(2) ? screen->stopButton() : screen->menuButton();
         if (b->isVisible() && b->isEnabled()) b->click();
       }
     } else {
@@ -192,7 +192,7 @@ class MonkeyTest : public ScreenTest {
     // Enter or Space there would end the game.
     QWidget* focus = QApplication::focusWidget();
     for (int g = 1; g <= GameCount; ++g) {
-      if (ScreenLoaded(g) && focus == Screen(g).Command2 && focus != focusBefore) {
+      if (ScreenLoaded(g) && focus == Screen(g).stopButton() && focus != focusBefore) {
         ASSERT_TRUE(tabbed) << "step " << step << ": the focus fell on Stop in game " << g;
       }
     }
@@ -240,8 +240,8 @@ class MonkeyTest : public ScreenTest {
     // A learner waits for "Menu" when a screen holds it back for a moment (Pongo's greeting).
     for (int g = 1; g <= GameCount; ++g)
       if (ScreenLoaded(g) && Screen(g).isVisible()) {
-        for (int wait = 0; wait < 100 && !Screen(g).Command8->isEnabled(); ++wait) advance(100);
-        Screen(g).Command8->click();
+        for (int wait = 0; wait < 100 && !Screen(g).menuButton()->isEnabled(); ++wait) advance(100);
+        Screen(g).menuButton()->click();
       }
     if (!menu.isVisible()) {
       for (int g = 1; g <= GameCount; ++g)

@@ -25,8 +25,6 @@ constexpr std::uint32_t HeadingColour = 0x00F0D8B0;  // pale blue headings
 constexpr int VerdictTop = 6000, ThirdMistakeVerdictTop = 5715;
 constexpr school::Rect QuestionBubbleRect = {840, 5820, 3480, 1140};  // two lines
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 QFont AnswerFont() { return VbFont("Comic Sans MS", 14.25); }
 
 // The answer's font made small enough for the longest name the box takes, in the widest letters,
@@ -75,11 +73,6 @@ School::School() : GameScreen(7) {
   BuildBubbles();
   BuildAnswerControls();
   BuildLearning();
-  // The frame's buttons stay on top of everything else.
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   for (Timer* t : {&m_walk, &m_gobble}) Pending.track(*t);
   m_walk.onTick([this] { WalkTick(); });
@@ -92,7 +85,7 @@ void School::BuildTimetable() {
   for (int column = 0; column < school::SchoolDays; ++column)
     m_dayHeadings[static_cast<std::size_t>(column)] =
         MakeHeading(Background, QString("DayLabel(%1)").arg(column), school::DayHeadingRect(column),
-                    Q(headings[static_cast<std::size_t>(column)]));
+                    QStr(headings[static_cast<std::size_t>(column)]));
   for (int period = 1; period <= school::PeriodCount; ++period) {
     QLabel* box = MakeHeading(Background, QString("TimeLabel(%1)").arg(period - 1),
                               school::TimeHeadingRect(period), school::PeriodOf(period).heading);
@@ -203,7 +196,7 @@ void School::BuildAnswerControls() {
     // Nothing of the game that ended may reach into the new one.
     Pending.cancel();
     m_again->hide();
-    Command2->show();
+    stopButton()->show();
     NewGame();
   };
   m_again->onNo = [this] { StopGame(); };
@@ -259,11 +252,7 @@ void School::HideBubbles() {
 }
 
 void School::StartGame(int mode) {
-  Command2->show();
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command8->hide();
+  ShowPlayingButtons();
   if (mode == static_cast<int>(Mode::Words)) {
     StartLearning();
     return;
@@ -301,7 +290,7 @@ void School::StopGame() {
   m_learnCaption->hide();
   m_askingName = false;
   m_game.End();
-  Command1->setFocus();
+  startButton()->setFocus();
 }
 
 void School::mousePressEvent(QMouseEvent* e) {
@@ -335,7 +324,7 @@ void School::NewGame() {
   SetAnswerMode();
   const auto headings = school::DayHeadings(m_mode);
   for (int column = 0; column < school::SchoolDays; ++column)
-    m_dayHeadings[static_cast<std::size_t>(column)]->setText(Q(headings[static_cast<std::size_t>(column)]));
+    m_dayHeadings[static_cast<std::size_t>(column)]->setText(QStr(headings[static_cast<std::size_t>(column)]));
   m_game.NewGame(m_mode);
   PlaceWalkingFrames(m_game.monsterTop());
   ShowMen(school::StartLives);
@@ -355,7 +344,7 @@ void School::NextQuestion() {
   m_answerPanel->show();
   m_answerBox->setEnabled(false);
   SpeakQuestion();
-  SayInQuestionBubble(Q(school::QuestionText(m_mode, m_game.question())));
+  SayInQuestionBubble(QStr(school::QuestionText(m_mode, m_game.question())));
   PlaceWalkingFrames(m_game.monsterTop());
   m_monster[1]->show();
   m_monster[1]->raise();
@@ -410,7 +399,7 @@ void School::AnswerEntered() {
     if (m_mode == Mode::Easy) m_questionBubble->hide();
     ShowScore(m_game.score());
   }
-  ShowVerdict(Q(m_verdict.text), outcome.thirdMistake);
+  ShowVerdict(QStr(m_verdict.text), outcome.thirdMistake);
   m_verdictWave = m_verdict.sound;
   m_verdictSteps.cancel();
   m_verdictSteps.after(school::VerdictDelayMs, [this] { SayVerdict(); });
@@ -502,7 +491,7 @@ void School::EndOfGame() {
     m_answerBox->setEnabled(false);
   } else {
     m_answerPanel->hide();
-    SayInQuestionBubble(Q(school::BestScoreText(m_championName, settings().SchoolBest)));
+    SayInQuestionBubble(QStr(school::BestScoreText(m_championName, settings().SchoolBest)));
     m_questionWaves = {{school::EndDelayMs, school::NoChampionSound}};
   }
   m_monster[1]->hide();
@@ -543,7 +532,7 @@ void School::NameEntered() {
 
 void School::AskAgain() {
   m_scoreBoard->hide();
-  Command2->hide();
+  stopButton()->hide();
   m_again->ask();
 }
 
@@ -636,7 +625,7 @@ void School::ShowMen(int lives) {
 
 void School::CellPressed(int cell, bool onQuestionMark) {
   if (!onQuestionMark && !m_learnCard->isHidden()) return;
-  const QPixmap picture(Q(settings().PictureDir + school::SmallPictureName(school::SubjectOfCell(cell))));
+  const QPixmap picture(QStr(settings().PictureDir + school::SmallPictureName(school::SubjectOfCell(cell))));
   m_subjectPicture->setPixmap(picture);
   m_subjectPicture->setAccessibleName(school::SubjectOf(school::SubjectOfCell(cell)).text);
   const school::Rect at = school::CellRect(cell);
@@ -670,7 +659,7 @@ void School::StartLearning() {
 }
 
 void School::ShowLearnStep() {
-  m_learnPicture->setPixmap(QPixmap(Q(settings().PictureDir + school::LargePictureName(m_learnStep))));
+  m_learnPicture->setPixmap(QPixmap(QStr(settings().PictureDir + school::LargePictureName(m_learnStep))));
   const QString word = school::SubjectOf(m_learnStep).text;
   m_learnPicture->setAccessibleName(word);
   m_learnCaption->setText(word);

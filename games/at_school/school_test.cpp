@@ -120,7 +120,7 @@ class SchoolTest : public ScreenTest {
   // "Start", the mode chosen in the selector, and "OK"; the questions come from `draws`.
   void start(School& f, int mode, std::vector<double> draws = {}) {
     services.random.script(std::move(draws));
-    f.Command1->click();
+    f.startButton()->click();
     advance(20);
     GameSelecter& g = Form<GameSelecter>();
     g.Option1[static_cast<std::size_t>(mode)]->click();
@@ -174,7 +174,7 @@ class SchoolTest : public ScreenTest {
   }
   // The mode selector opened by "Start" and cancelled.
   void startCancelled(School& f) {
-    f.Command1->click();
+    f.startButton()->click();
     advance(20);
     Form<GameSelecter>().CancelButton->click();
   }
@@ -184,12 +184,12 @@ class SchoolTest : public ScreenTest {
     EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.Bubble2) || shown(ui.Bubble3) || shown(ui.TextBox) ||
                  shown(ui.ScoreBoard) || shown(ui.Command3) || shown(ui.Again) ||
                  shown(ui.SubjectPicture) || shown(ui.LearnSubject) || shown(ui.Label7) ||
-                 shown(ui.Command4) || shown(f.Command2));
+                 shown(ui.Command4) || shown(f.stopButton()));
     for (QLabel* m : ui.Monster) EXPECT_FALSE(shown(m)) << m->objectName().toStdString();
     EXPECT_EQ(menShown(), 0);
     EXPECT_FALSE(ui.Text1->isEnabled());
-    EXPECT_TRUE(shown(f.Command1) && shown(f.Command5) && shown(f.Command7) && shown(f.Command8));
-    EXPECT_EQ(f.focusWidget(), f.Command1);
+    EXPECT_TRUE(shown(f.startButton()) && shown(f.optionsButton()) && shown(f.notesButton()) && shown(f.menuButton()));
+    EXPECT_EQ(f.focusWidget(), f.startButton());
     EXPECT_FALSE(f.game().mayWalk());
     EXPECT_FALSE(f.busy());
   }
@@ -203,9 +203,9 @@ TEST_F(SchoolTest, TheScreenOpensOnTheTimetable) {
   School& f = open();
   EXPECT_EQ(f.windowTitle(), "Brightwick - At School");
   EXPECT_EQ(f.Background->size(), QSize(Px(11400), Px(8580)));
-  EXPECT_TRUE(shown(f.Command1) && shown(f.Command5) && shown(f.Command7) && shown(f.Command8));
-  EXPECT_FALSE(shown(f.Command2));
-  EXPECT_EQ(f.focusWidget(), f.Command1);
+  EXPECT_TRUE(shown(f.startButton()) && shown(f.optionsButton()) && shown(f.notesButton()) && shown(f.menuButton()));
+  EXPECT_FALSE(shown(f.stopButton()));
+  EXPECT_EQ(f.focusWidget(), f.startButton());
   EXPECT_EQ(ui.DayLabel[0]->text(), "Monday");
   EXPECT_EQ(child<QLabel>(&f, "TimeLabel(7)")->text(), "Time");
   EXPECT_EQ(child<QLabel>(&f, "TimeLabel(4)")->text(), "1:00");
@@ -341,14 +341,14 @@ TEST_F(SchoolTest, AFirstGameEndsWithTheChampionsNameAndASecondWithAnEqualScoreD
   EXPECT_EQ(f.championName(), "Anna");
   advance(20);
   EXPECT_TRUE(shown(ui.Again));
-  EXPECT_FALSE(shown(f.Command2));
+  EXPECT_FALSE(shown(f.stopButton()));
   EXPECT_EQ(f.focusWidget(), ui.ComYes);
 
   // "Yes": the same game again scores the same 67, which is not enough for a new champion.
   services.random.script(draws);
   ui.ComYes->click();
   EXPECT_FALSE(shown(ui.Again));
-  EXPECT_TRUE(shown(f.Command2));
+  EXPECT_TRUE(shown(f.stopButton()));
   from = playGame("second game");
   EXPECT_EQ(ui.Bubble1->text(), "Anna scored \n67 points!");
   EXPECT_FALSE(shown(ui.TextBox) || shown(ui.Bubble2));
@@ -607,8 +607,8 @@ TEST_F(SchoolTest, SeeTheWordsShowsTheThirteenSubjectsOneByOne) {
   start(f, 3);
   const Mark from = mark();
   EXPECT_TRUE(shown(ui.LearnSubject) && shown(ui.Label7) && shown(ui.Command4));
-  EXPECT_TRUE(shown(f.Command2));
-  EXPECT_FALSE(shown(f.Command1) || shown(f.Command8) || shown(ui.Monster[1]) || shown(ui.TextBox));
+  EXPECT_TRUE(shown(f.stopButton()));
+  EXPECT_FALSE(shown(f.startButton()) || shown(f.menuButton()) || shown(ui.Monster[1]) || shown(ui.TextBox));
   EXPECT_EQ(f.focusWidget(), ui.Command4);
   const QStringList words = {"maths", "English", "French", "history", "geography", "music", "science",
                              "art", "physical education", "computing", "religious education",
@@ -754,7 +754,7 @@ TEST_F(SchoolTest, AnEndBubbleClickedOnlySaysItAgainAndYesLeavesNothingOfTheOldG
     ui.ComYes->click();
     advance(10000);
     EXPECT_FALSE(shown(ui.Again));
-    EXPECT_TRUE(shown(f.Command2));
+    EXPECT_TRUE(shown(f.stopButton()));
     EXPECT_TRUE(shown(ui.ScoreBoard));
     EXPECT_EQ(ui.Bubble1->text().toStdString(), school::QuestionText(school::Mode::Easy, 40));
     Sounds question;
@@ -765,7 +765,7 @@ TEST_F(SchoolTest, AnEndBubbleClickedOnlySaysItAgainAndYesLeavesNothingOfTheOldG
     }
     EXPECT_EQ(soundsSince(from), question);
     EXPECT_TRUE(shown(ui.Monster[1]) || shown(ui.Monster[2]));
-    f.Command2->click();
+    f.stopButton()->click();
   }
 }
 
@@ -788,7 +788,7 @@ TEST_F(SchoolTest, TheScoreBoardIsReadOutAsItChanges) {
   answer("yes");
   EXPECT_EQ(name(), "Points: 34");
   EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 1);
-  f.Command2->click();
+  f.stopButton()->click();
   ListenToAnnouncements({});
 }
 
@@ -812,7 +812,7 @@ TEST_F(SchoolTest, TheBestScoreIsKeptOnlyForGamesAtItsLevel) {
     start(f, mode, {Easy(10), Easy(20), Easy(30)});
     playToTheEnd();
     const QString line = shown(ui.Bubble2) ? ui.Bubble2->text() : ui.Bubble1->text();
-    f.Command2->click();
+    f.stopButton()->click();
     return line;
   };
 
@@ -823,7 +823,7 @@ TEST_F(SchoolTest, TheBestScoreIsKeptOnlyForGamesAtItsLevel) {
   auto seeTheWords = [&] {
     start(f, 3);
     for (int word = 1; word <= school::SubjectCount; ++word) ui.Command4->click();
-    ASSERT_TRUE(shown(f.Command1));
+    ASSERT_TRUE(shown(f.startButton()));
   };
   playAndName(2, "Bob");
   seeTheWords();
@@ -917,7 +917,7 @@ TEST_F(SchoolTest, StopCancelsEverythingStillToCome) {
     start(f, 1, {Easy(10), Easy(20), Easy(30), Easy(40)});
     c.play();
     const Mark from = mark();
-    f.Command2->click();
+    f.stopButton()->click();
     advance(60000);
     EXPECT_EQ(soundsSince(from), Sounds{});
     expectIdle(f);
@@ -976,7 +976,7 @@ TEST_F(SchoolTest, AMissingPictureIsPassedOverQuietly) {
   ui.Command4->click();
   EXPECT_EQ(ui.Label7->text(), "English");
   EXPECT_TRUE(shown(ui.Command4));
-  f.Command2->click();
+  f.stopButton()->click();
   expectIdle(f);
 }
 

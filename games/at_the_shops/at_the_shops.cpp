@@ -34,8 +34,6 @@ constexpr int DoorTop = 2595;
 constexpr int GameGoodsLeft = 2070, GameGoodsTop = 5640;
 constexpr int WalkGoodsLeft = 3810, WalkGoodsTop = 5040;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 bool StartsWith(const SpeechBubble* b, const char* text) { return b->text().startsWith(text); }
 
 }  // namespace
@@ -76,10 +74,6 @@ AtTheShops::AtTheShops() : GameScreen(4) {
   BuildArrows();
   BuildList();
   BuildCounter();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   for (Timer* t : {&m_verticalWalk, &m_stride, &m_stand, &m_carTimer}) Pending.track(*t);
   m_verticalWalk.onTick([this] { VerticalTick(); });
@@ -323,11 +317,7 @@ void AtTheShops::HideBubbles() {
 void AtTheShops::StartGame(int mode) { StartShopping(static_cast<Mode>(std::clamp(mode, 1, 3))); }
 
 void AtTheShops::StartShopping(Mode mode) {
-  Command8->hide();
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command2->show();
+  ShowPlayingButtons();
   m_street.Begin();
   ShowManPicture(0);
   EnableArrows(true);
@@ -568,7 +558,7 @@ void AtTheShops::ShowReply(const QString& caption) { SideBubble()->say(caption);
 void AtTheShops::EnterShop() {
   if (m_game.mode() == Mode::Walk) {
     m_describedShop = ShopAtCounter();
-    ShowReply(Q(shops::DescribeShop(m_describedShop)));
+    ShowReply(QStr(shops::DescribeShop(m_describedShop)));
     m_reply.cancel();
     m_reply.after(SoundDelay, [this] { SoundDescription(); });
     return;
@@ -576,7 +566,7 @@ void AtTheShops::EnterShop() {
   m_replyCode = shops::Greeting;
   m_reply.cancel();
   m_reply.after(SoundDelay, [this] { SoundReply(); });
-  ShowReply(Q(shops::ReplyCaption(shops::Greeting, 0, 0)));
+  ShowReply(QStr(shops::ReplyCaption(shops::Greeting, 0, 0)));
   m_request->setEnabled(true);
   m_request->setFocus();
 }
@@ -616,10 +606,10 @@ void AtTheShops::AnswerRequest() {
   m_reply.cancel();
   if (reply.code == shops::Description) {
     m_describedShop = reply.shopNumber;
-    ShowReply(Q(reply.caption));
+    ShowReply(QStr(reply.caption));
     m_reply.after(SoundDelay, [this] { SoundDescription(); });
   } else {
-    ShowReply(Q(reply.caption));
+    ShowReply(QStr(reply.caption));
     m_reply.after(SoundDelay, [this] { SoundReply(); });
   }
   if (reply.boughtPosition) {
@@ -646,14 +636,14 @@ void AtTheShops::SoundReply() {
   if (code == shops::NotSoldHere || code >= shops::HandedOver)
     m_reply.after(SecondHalf, [this] { SecondHalfOfReply(); });
   if (code >= shops::HandedOver) {
-    m_itemPicture->setAccessibleName(Q(shops::ItemCaption(code - shops::HandedOver + 1)));
+    m_itemPicture->setAccessibleName(QStr(shops::ItemCaption(code - shops::HandedOver + 1)));
     ShowPicture(m_itemPicture, shops::ReplyPicture(code, 0));
     m_itemPicture->raise();
   }
 }
 
 void AtTheShops::SoundDescription() {
-  m_goodsPicture->setAccessibleName(Q(shops::DescribeShop(m_describedShop)));
+  m_goodsPicture->setAccessibleName(QStr(shops::DescribeShop(m_describedShop)));
   ShowPicture(m_goodsPicture, shops::ShopPicture(m_describedShop));
   m_replyCode = shops::Description;
   PlaySound(shops::ShopSound(m_describedShop));
@@ -696,7 +686,7 @@ void AtTheShops::EndShopping() {
                      static_cast<QWidget*>(m_request)})
     w->hide();
   Background->setFocus();
-  m_closing->setText(Q(m_game.EndCaption()));
+  m_closing->setText(QStr(m_game.EndCaption()));
   m_closingSound.after(SoundDelay, [this] { SoundClosing(); });
 }
 
@@ -713,7 +703,7 @@ void AtTheShops::SoundClosing() {
   if (const std::string wave = ClosingWave(); !wave.empty()) PlaySound(wave);
   // A game that ended without points has nothing to say: no empty bubble.
   if (!caption.isEmpty()) m_closing->say(caption);
-  Command2->hide();
+  stopButton()->hide();
   m_again->ask();
 }
 
@@ -723,13 +713,13 @@ void AtTheShops::FillList() {
   for (int p = 0; p < shops::ListLength; ++p) {
     QLabel* entry = m_entries[static_cast<std::size_t>(p)];
     const int item = m_game.shoppingList()[static_cast<std::size_t>(p)];
-    entry->setText(Q(shops::ItemCaption(item)));
+    entry->setText(QStr(shops::ItemCaption(item)));
     entry->setAccessibleName(entry->text());
   }
 }
 
 void AtTheShops::ShowPicture(QLabel* box, const std::string& file) {
-  const QPixmap picture(Q(settings().PictureDir + file));
+  const QPixmap picture(QStr(settings().PictureDir + file));
   // A missing picture leaves the box empty and hidden.
   if (picture.isNull()) {
     box->clear();
@@ -748,7 +738,7 @@ void AtTheShops::HoverEntry(int index) {
   m_itemPicture->hide();
   if (m_entries[static_cast<std::size_t>(index)]->text().isEmpty()) return;
   m_hoverItem = item;
-  m_itemPicture->setAccessibleName(Q(shops::ItemCaption(item)));
+  m_itemPicture->setAccessibleName(QStr(shops::ItemCaption(item)));
   const std::string file = shops::ItemPicture(item);
   m_hoverPicture.after(HoverRest, [this, file] { ShowPicture(m_itemPicture, file); });
 }

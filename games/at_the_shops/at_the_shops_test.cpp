@@ -75,7 +75,7 @@ class AtTheShopsTest : public ScreenTest {
   void start(AtTheShops& t, int mode, std::vector<int> items = {1, 4, 7}) {
     s.ShopItemCount = static_cast<int>(items.size());
     services.random.script(DrawsFor(items));
-    t.Command1->click();
+    t.startButton()->click();
     advance(20);
     GameSelecter& g = Form<GameSelecter>();
     g.Option1[static_cast<std::size_t>(mode)]->click();
@@ -232,7 +232,7 @@ TEST_F(AtTheShopsTest, AHarderGameThroughThreeShopsAndTwoSections) {
             (Sounds{{"e6008.wav", 20}, {"e6107.wav", 1020}, {"eg010.wav", 3020}}));
   EXPECT_TRUE(shown(Bubble3));
   EXPECT_TRUE(shown(Again));
-  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_FALSE(shown(t.stopButton()));
   EXPECT_FALSE(shown(Text1));
   EXPECT_FALSE(shown(Picture1));
 
@@ -399,7 +399,7 @@ TEST_F(AtTheShopsTest, ListEntryPicturesAfterASecondOfRest) {
   EXPECT_FALSE(shown(Picture3));
   // "Stop" ends a picture still to come.
   mouseMoveOver(Item[0]);
-  t.Command2->click();
+  t.stopButton()->click();
   advance(1000);
   EXPECT_FALSE(shown(Picture3));
 }
@@ -465,7 +465,7 @@ TEST_F(AtTheShopsTest, WalkingIntoTheRoadBringsTheCar) {
   EXPECT_EQ(services.sound.played.size(), 5u);
   Again->noButton()->click();
   EXPECT_FALSE(shown(DeadMan));
-  EXPECT_TRUE(shown(t.Command1));
+  EXPECT_TRUE(shown(t.startButton()));
   EXPECT_FALSE(t.busy());
 }
 
@@ -514,7 +514,7 @@ TEST_F(AtTheShopsTest, ArrowKeysAtTheCounterOnlyLeaveFromAnEmptyBox) {
   advance(300);
   EXPECT_EQ(t.street().top(), 2880);
   // The keyboard stays with the street: a Space now must not press "Stop".
-  EXPECT_NE(t.focusWidget(), t.Command2);
+  EXPECT_NE(t.focusWidget(), t.stopButton());
   EXPECT_EQ(t.focusWidget(), t.Background);
 }
 
@@ -549,7 +549,7 @@ TEST_F(AtTheShopsTest, SectionChangesCoverTheStreetAndChangeTheScenery) {
   EXPECT_FALSE(shown(Roof[1]));
   // "Stop" in the middle of a change leaves no grey cover.
   EXPECT_TRUE(shown(CoverUp));
-  t.Command2->click();
+  t.stopButton()->click();
   EXPECT_FALSE(shown(CoverUp));
   advance(1000);
   EXPECT_FALSE(shown(CoverUp));
@@ -658,7 +658,7 @@ TEST_F(AtTheShopsTest, TheEndBubbleSaysOnlyItsWaveAgainAndYesLeavesNothingOfTheG
   EXPECT_TRUE(soundsSince(y).empty());
   EXPECT_FALSE(shown(Again));
   EXPECT_FALSE(shown(Bubble3));
-  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.stopButton()));
   EXPECT_TRUE(shown(Points));
   EXPECT_TRUE(Arrow[0]->isEnabled());
   EXPECT_EQ(manShown(), 0);

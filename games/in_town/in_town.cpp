@@ -53,8 +53,6 @@ class TownPlanView : public QWidget {
   QPixmap m_cache;
 };
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 // --- Building the screen ----------------------------------------------------------------
@@ -215,7 +213,7 @@ void InTown::StartTownGame(Mode mode) {
       m_commandBox->setAccessibleName("Your directions");
       ReadyCommandBox(true);
       m_elapsed = 0;
-      m_clockFace->setText(Q(town::ClockText(0)));
+      m_clockFace->setText(QStr(town::ClockText(0)));
       m_clockFrame->show();
       m_clock.StartAt(Now().secondsOfDay());
       m_clockTimer.setEnabled(true);
@@ -246,7 +244,7 @@ void InTown::AskTheWay() {
 }
 
 void InTown::ShowQuestionAgain() {
-  m_manBubble->say(Q(town::QuestionText(m_game.destination())),
+  m_manBubble->say(QStr(town::QuestionText(m_game.destination())),
                    {{WaveDelayMs, "e1103.wav"},
                     {QuestionPause, town::QuestionSound(m_game.destination())}});
 }
@@ -254,9 +252,9 @@ void InTown::ShowQuestionAgain() {
 void InTown::SayPlace() {
   const int here = m_man.CurrentJunction;
   if (m_game.mode() == Mode::Walk)
-    Say(m_speech, *m_manBubble, Q(town::WalkPlaceText(here)), {{WaveDelayMs, town::WalkPlaceSound(here)}});
+    Say(m_speech, *m_manBubble, QStr(town::WalkPlaceText(here)), {{WaveDelayMs, town::WalkPlaceSound(here)}});
   else
-    Say(m_speech, *m_manBubble, Q(town::ArrivalText(here)),
+    Say(m_speech, *m_manBubble, QStr(town::ArrivalText(here)),
         {{WaveDelayMs, town::ArrivalSound(here)}, {ThankYouPause, "e1104.wav"}});
 }
 
@@ -278,8 +276,8 @@ void InTown::ArriveAtDestination() {
 void InTown::ShowVerdict() {
   const town::Verdict& verdict = m_game.verdict();
   const std::vector<Wave> waves = {{VerdictWaveDelay, verdict.sound}};
-  if (m_game.mode() == Mode::Harder) m_manBubble->say(Q(verdict.manLine), waves);
-  m_verdictBubble->say(Q(verdict.verdictLine), waves);
+  if (m_game.mode() == Mode::Harder) m_manBubble->say(QStr(verdict.manLine), waves);
+  m_verdictBubble->say(QStr(verdict.verdictLine), waves);
   m_speech.after(VerdictWaveDelay, [this] { SayVerdict(); });
 }
 
@@ -316,7 +314,7 @@ void InTown::NameEntered() {
 
 void InTown::ClockTick() {
   m_elapsed = m_clock.ElapsedAt(Now().secondsOfDay());
-  m_clockFace->setText(Q(town::ClockText(m_elapsed)));
+  m_clockFace->setText(QStr(town::ClockText(m_elapsed)));
 }
 
 // --- The man on the plan ----------------------------------------------------------------
@@ -493,7 +491,7 @@ void InTown::CarryOut(const town::CommandStep& step) {
       ShowManStanding(m_man.Facing);
       if (!step.sound.empty()) PlaySound(step.sound);
       if (step.showMessage)
-        ShowMessage(this, Q(step.message), [this] { ReadyCommandBox(true); });
+        ShowMessage(this, QStr(step.message), [this] { ReadyCommandBox(true); });
       else
         ReadyCommandBox(true);
       return;

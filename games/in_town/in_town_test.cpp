@@ -80,7 +80,7 @@ class InTownTest : public ScreenTest {
 
   // "Start", the mode chosen in the selector, and "OK".
   void start(InTown& t, int mode) {
-    t.Command1->click();
+    t.startButton()->click();
     advance(20);
     GameSelecter& g = Form<GameSelecter>();
     g.Option1[static_cast<std::size_t>(mode)]->click();
@@ -147,9 +147,9 @@ class InTownTest : public ScreenTest {
 TEST_F(InTownTest, SetUpShowsStartAndMenuOnTheTownPlan) {
   InTown& t = open();
   EXPECT_EQ(t.windowTitle(), "Brightwick - In Town");
-  EXPECT_TRUE(shown(t.Command1));
-  EXPECT_TRUE(shown(t.Command8));
-  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.startButton()));
+  EXPECT_TRUE(shown(t.menuButton()));
+  EXPECT_FALSE(shown(t.stopButton()));
   EXPECT_EQ(manShown(t), -1);
   EXPECT_EQ(labelsShown(t), 0);
   EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.Bubble2) || shown(ui.Again) || shown(ui.Text1));
@@ -170,8 +170,8 @@ TEST_F(InTownTest, AWholeEasyGameAlongTheQuickestWay) {
   EXPECT_EQ(t.game().destination(), 1);
   EXPECT_TRUE(shown(ui.Bubble1));
   EXPECT_EQ(ui.Bubble1->text(), "Could you tell me the way to the campsite, please?");
-  EXPECT_TRUE(shown(t.Command2));
-  EXPECT_FALSE(shown(t.Command1) || shown(t.Command8) || shown(t.Command5) || shown(t.Command7));
+  EXPECT_TRUE(shown(t.stopButton()));
+  EXPECT_FALSE(shown(t.startButton()) || shown(t.menuButton()) || shown(t.optionsButton()) || shown(t.notesButton()));
   EXPECT_EQ(manShown(t), 3);  // standing, facing north
   EXPECT_EQ(manAt(t), junctionPlace(7));
   EXPECT_EQ(labelsShown(t), 0);
@@ -229,7 +229,7 @@ TEST_F(InTownTest, AWholeEasyGameAlongTheQuickestWay) {
   EXPECT_FALSE(shown(ui.Again));
   advance(1);
   EXPECT_TRUE(shown(ui.Again));
-  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_FALSE(shown(t.stopButton()));
   EXPECT_EQ(soundsSince(t2), (std::vector<PlayedSound>{{"e1301.wav", 5500},
                                                        {"e1104.wav", 7500},
                                                        {"e1106.wav", 8780}}));
@@ -244,7 +244,7 @@ TEST_F(InTownTest, AWholeEasyGameAlongTheQuickestWay) {
   EXPECT_EQ(ui.Bubble1->text(), "Could you tell me the way to the railway station.");
   EXPECT_EQ(manAt(t), junctionPlace(6));
   EXPECT_EQ(t.game().moves(), 0);
-  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.stopButton()));
 }
 
 TEST_F(InTownTest, ALongerWayIsPraisedButNotAsTheQuickest) {
@@ -318,7 +318,7 @@ TEST_F(InTownTest, AWholeHarderGameWithTheFastestTimeAndThenASlowerOne) {
   EXPECT_EQ(t.game().bestTime(), 10);
   EXPECT_TRUE(shown(ui.Again));
   EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.Bubble2) || shown(ui.Text1) || shown(ui.ClockFrame) ||
-               shown(t.Command2));
+               shown(t.stopButton()));
 
   // The second game is slower: the holder keeps the best time.
   services.random.script({0.0, 0.1});  // the railway station, from the bank facing north
@@ -346,8 +346,8 @@ TEST_F(InTownTest, AWholeHarderGameWithTheFastestTimeAndThenASlowerOne) {
   ui.ComNo->click();
   EXPECT_FALSE(shown(ui.Again));
   EXPECT_EQ(manShown(t), -1);
-  EXPECT_TRUE(shown(t.Command1));
-  EXPECT_TRUE(shown(t.Command8));
+  EXPECT_TRUE(shown(t.startButton()));
+  EXPECT_TRUE(shown(t.menuButton()));
 }
 
 TEST_F(InTownTest, TheClockReadsFifteenSecondsOverTheHour) {
@@ -523,12 +523,12 @@ TEST_F(InTownTest, GoForAWalkNamesEveryPlaceHeReaches) {
   EXPECT_FALSE(shown(ui.Bubble2));
 
   // "Stop" clears the town.
-  t.Command2->click();
+  t.stopButton()->click();
   EXPECT_EQ(manShown(t), -1);
   EXPECT_EQ(labelsShown(t), 0);
   EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.ComLeft));
   EXPECT_TRUE(ui.Bubble1->text().isEmpty());
-  EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
+  EXPECT_TRUE(shown(t.startButton()) && shown(t.optionsButton()) && shown(t.notesButton()) && shown(t.menuButton()));
   advance(20000);
   EXPECT_EQ(services.sound.played.size(), 2u);
 }
@@ -609,14 +609,14 @@ TEST_F(InTownTest, StopHaltsAWalkAndAVisitFromTheMenuStartsAfresh) {
   command(t, "Go straight on");
   advance(2000);
   const std::size_t sounds = services.sound.played.size();
-  t.Command2->click();
+  t.stopButton()->click();
   advance(20000);
   EXPECT_EQ(services.sound.played.size(), sounds);
   EXPECT_EQ(manShown(t), -1);
   EXPECT_EQ(labelsShown(t), 0);
   EXPECT_FALSE(shown(ui.Text1) || shown(ui.ClockFrame) || shown(ui.Bubble1));
 
-  t.Command8->click();
+  t.menuButton()->click();
   EXPECT_FALSE(t.isVisible());
   EXPECT_EQ(s.CurrentGame, 0);
   InTown& again = open();
@@ -672,7 +672,7 @@ TEST_F(InTownTest, StopWhileTheNameBoxWaitsKeepsTheHolderOfTheBestTime) {
   command(t, "Turn right");
   advance(5480 + 3300);
   ASSERT_EQ(ui.Bubble1->text(), "Well done!  That was the fastest time.");
-  t.Command2->click();
+  t.stopButton()->click();
   EXPECT_EQ(t.game().bestTime(), 40);
   EXPECT_EQ(t.game().bestName(), "Anna");
 }
@@ -691,12 +691,12 @@ TEST_F(InTownTest, TheKeyboardGoesOnFromAMoveButtonAfterAWalkAndFromStartAfterSt
   start(t, 3);  // a walk from the tourist office, facing north
   EXPECT_EQ(t.focusWidget(), ui.ComStraight) << "the game starts with the focus on a move";
   key(ui.ComStraight, Qt::Key_Space, " ");
-  EXPECT_NE(t.focusWidget(), t.Command2) << "the focus must not fall on Stop during the walk";
+  EXPECT_NE(t.focusWidget(), t.stopButton()) << "the focus must not fall on Stop during the walk";
   advance(5250);  // at the hotel: straight on and left are open, right is not
   ASSERT_NE(t.focusWidget(), nullptr);
   auto* focused = qobject_cast<QPushButton*>(t.focusWidget());
   ASSERT_TRUE(focused == ui.ComStraight || focused == ui.ComLeft || focused == ui.ComRight);
   EXPECT_TRUE(focused->isEnabled());
-  t.Command2->click();
-  EXPECT_EQ(t.focusWidget(), t.Command1);
+  t.stopButton()->click();
+  EXPECT_EQ(t.focusWidget(), t.startButton());
 }

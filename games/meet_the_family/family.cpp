@@ -22,8 +22,6 @@ namespace {
 // The question box takes questions of any length.
 constexpr int QuestionLength = 32767;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 void PlaceTwips(QWidget* w, const family_art::TwipsRect& r) {
   ::PlaceTwips(w, r.left, r.top, r.width, r.height);
 }
@@ -238,7 +236,7 @@ void Family::NewGame(Mode mode) {
 void Family::QuestionEntered() {
   if (!m_game.running() || !m_questionBox->isEnabled()) return;
   const std::string question = family::WithQuestionMark(m_questionBox->text().toStdString());
-  m_questionBox->setText(Q(question));
+  m_questionBox->setText(QStr(question));
   m_questionBox->setEnabled(false);
   Background->setFocus();
   const Reply reply = m_game.Ask(question);
@@ -268,7 +266,7 @@ void Family::QuestionEntered() {
 void Family::Refused(const Reply& reply) {
   PlaySound(reply.sound);
   // The question stays in the box for the learner to put right.
-  ShowMessage(this, Q(reply.text), [this, beforeMark = reply.cursorBeforeMark] {
+  ShowMessage(this, QStr(reply.text), [this, beforeMark = reply.cursorBeforeMark] {
     m_questionBox->setEnabled(true);
     if (beforeMark) m_questionBox->setCursorPosition(static_cast<int>(m_questionBox->text().size()) - 1);
     m_questionBox->setFocus();
@@ -277,11 +275,11 @@ void Family::Refused(const Reply& reply) {
 
 void Family::Answered(const Reply& reply) {
   const auto row = static_cast<std::size_t>(reply.row);
-  m_guesses[row]->setText(Q(reply.rowText));
+  m_guesses[row]->setText(QStr(reply.rowText));
   m_scores[row]->setText(QString::number(reply.result));
   m_scores[row]->setAccessibleName(QString("%1 correct").arg(reply.result));
   if (reply.kind != Reply::Kind::Answered) return;
-  m_bubble->say(Q(reply.text), {{family::WaveDelayMs, m_game.answerSound()}});
+  m_bubble->say(QStr(reply.text), {{family::WaveDelayMs, m_game.answerSound()}});
   SayAnswer();
 }
 
@@ -314,7 +312,7 @@ void Family::RevealPeople() {
 }
 
 void Family::ShowVerdict() {
-  m_bubble->say(Q(m_game.TheEnd().text), {{family::WaveDelayMs, m_game.TheEnd().sound}});
+  m_bubble->say(QStr(m_game.TheEnd().text), {{family::WaveDelayMs, m_game.TheEnd().sound}});
   SayVerdict();
 }
 
@@ -340,7 +338,7 @@ void Family::WordChosen(int index) {
     Beep();
     return;
   }
-  m_questionBox->insert(Q(*words));
+  m_questionBox->insert(QStr(*words));
   m_questionBox->setFocus();
 }
 
@@ -385,13 +383,13 @@ void Family::ShowPhoto(int index, int person) {
   const auto at = static_cast<std::size_t>(index);
   QLabel* photo = m_photos[at];
   // A picture that cannot be loaded leaves the mount empty.
-  const QPixmap picture(Q(settings().PictureDir + family::PictureName(person)));
+  const QPixmap picture(QStr(settings().PictureDir + family::PictureName(person)));
   if (picture.isNull())
     photo->clear();
   else
     photo->setPixmap(picture.scaled(family_art::PhotoWidth, family_art::PhotoHeight,
                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  const QString title = Q(family::PhotoTitle(person));
+  const QString title = QStr(family::PhotoTitle(person));
   photo->setAccessibleName(title);
   photo->show();
   m_titles[at]->setText(title);

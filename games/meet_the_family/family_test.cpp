@@ -93,7 +93,7 @@ class FamilyTest : public ScreenTest {
   // "Start", the mode chosen in the selector, and "OK"; the game hides `first` and `second`.
   void start(Family& f, int mode, int first = 1, int second = 2) {
     services.random.script({(first - 0.5) / 10, (second - 0.5) / 10});
-    f.Command1->click();
+    f.startButton()->click();
     advance(20);
     GameSelecter& g = Form<GameSelecter>();
     g.Option1[static_cast<std::size_t>(mode)]->click();
@@ -151,13 +151,13 @@ class FamilyTest : public ScreenTest {
   void expectIdle(Family& f) {
     EXPECT_TRUE(shown(ui.Cover));
     EXPECT_FALSE(shown(ui.Album) || shown(ui.Table) || shown(ui.HelpList) || shown(ui.Again) ||
-                 shown(ui.Bubble1) || shown(ui.Text1) || shown(ui.Picture1) || shown(f.Command2));
+                 shown(ui.Bubble1) || shown(ui.Text1) || shown(ui.Picture1) || shown(f.stopButton()));
     EXPECT_FALSE(shown(ui.Question[0]) || shown(ui.Question[1]) || shown(ui.Photo[0]) ||
                  shown(ui.Photo[1]));
     EXPECT_TRUE(ui.Title[0]->text().isEmpty() && ui.Title[1]->text().isEmpty());
     EXPECT_TRUE(ui.Text1->text().isEmpty());
     EXPECT_TRUE(ui.Bubble1->text().isEmpty());
-    EXPECT_TRUE(shown(f.Command1) && shown(f.Command5) && shown(f.Command7) && shown(f.Command8));
+    EXPECT_TRUE(shown(f.startButton()) && shown(f.optionsButton()) && shown(f.notesButton()) && shown(f.menuButton()));
     EXPECT_FALSE(f.busy());
   }
 
@@ -169,9 +169,9 @@ class FamilyTest : public ScreenTest {
 TEST_F(FamilyTest, TheScreenOpensOnTheClosedAlbum) {
   Family& f = open();
   EXPECT_EQ(f.windowTitle(), "Brightwick - Meet the Family");
-  EXPECT_TRUE(shown(f.Command1) && shown(f.Command8));
-  EXPECT_FALSE(shown(f.Command2));
-  EXPECT_EQ(f.focusWidget(), f.Command1);
+  EXPECT_TRUE(shown(f.startButton()) && shown(f.menuButton()));
+  EXPECT_FALSE(shown(f.stopButton()));
+  EXPECT_EQ(f.focusWidget(), f.startButton());
   EXPECT_TRUE(shown(ui.Cover));
   EXPECT_EQ(ui.Cover->findChild<QLabel*>("CoverTitle")->text(), "Peter's photo album");
   EXPECT_FALSE(shown(ui.Album) || shown(ui.Table) || shown(ui.HelpList) || shown(ui.Bubble1) ||
@@ -184,7 +184,7 @@ TEST_F(FamilyTest, TheScreenOpensOnTheClosedAlbum) {
   EXPECT_EQ(ui.Person[5]->text(), "your grandfather");
 
   // "Options" shows only that the game has none.
-  f.Command5->click();
+  f.optionsButton()->click();
   advance(40);
   Options1& options = Form<Options1>();
   EXPECT_TRUE(shown(options.Label3));
@@ -203,8 +203,8 @@ TEST_F(FamilyTest, AnEasyGameWonOnTheThirdQuestion) {
   EXPECT_TRUE(questionMarksShown());
   EXPECT_FALSE(shown(ui.Photo[0]) || shown(ui.Photo[1]) || shown(ui.Cover));
   EXPECT_TRUE(shown(ui.Album) && shown(ui.Table) && shown(ui.HelpList) && shown(ui.Text1));
-  EXPECT_TRUE(shown(f.Command2));
-  EXPECT_FALSE(shown(f.Command1) || shown(f.Command5) || shown(f.Command7) || shown(f.Command8));
+  EXPECT_TRUE(shown(f.stopButton()));
+  EXPECT_FALSE(shown(f.startButton()) || shown(f.optionsButton()) || shown(f.notesButton()) || shown(f.menuButton()));
   EXPECT_EQ(f.focusWidget(), ui.Text1);
   EXPECT_TRUE(rows().isEmpty());
 
@@ -269,7 +269,7 @@ TEST_F(FamilyTest, AnEasyGameWonOnTheThirdQuestion) {
                                        {"e7207.wav", 3440}}));
   EXPECT_TRUE(shown(ui.Again));
   EXPECT_EQ(f.focusWidget(), ui.ComYes);
-  EXPECT_FALSE(shown(f.Command2));
+  EXPECT_FALSE(shown(f.stopButton()));
   EXPECT_FALSE(f.busy());
   EXPECT_TRUE(f.game().won());
 }
@@ -340,7 +340,7 @@ TEST_F(FamilyTest, AHarderGameLostAfterSixQuestionsWithItsRefusals) {
   services.random.script({0.05, 0.95});
   ui.ComYes->click();
   EXPECT_FALSE(shown(ui.Again));
-  EXPECT_TRUE(shown(f.Command2));
+  EXPECT_TRUE(shown(f.stopButton()));
   EXPECT_TRUE(rows().isEmpty());
   EXPECT_TRUE(questionMarksShown());
   EXPECT_FALSE(shown(ui.Photo[0]) || shown(ui.Photo[1]) || shown(ui.HelpList));
@@ -433,7 +433,7 @@ TEST_F(FamilyTest, TheWordListAnswersKeysAndAssistiveTechnologyAsItDoesDoubleCli
   advance(2020);
   for (QWidget* w : {static_cast<QWidget*>(ui.Table), static_cast<QWidget*>(ui.Question[0]),
                      static_cast<QWidget*>(ui.HelpList), f.Background, static_cast<QWidget*>(&f)}) {
-    f.Command2->setFocus();
+    f.stopButton()->setFocus();
     click(w);
     EXPECT_EQ(f.focusWidget(), ui.Text1) << w->objectName().toStdString();
   }
@@ -456,8 +456,8 @@ TEST_F(FamilyTest, SeeThePhotosLeafsThroughFivePages) {
   Family& f = open();
   start(f, 3);
   Mark from = mark();
-  EXPECT_FALSE(shown(f.Command1) || shown(f.Command2) || shown(f.Command5) || shown(f.Command7) ||
-               shown(f.Command8));
+  EXPECT_FALSE(shown(f.startButton()) || shown(f.stopButton()) || shown(f.optionsButton()) || shown(f.notesButton()) ||
+               shown(f.menuButton()));
   EXPECT_FALSE(shown(ui.Cover) || shown(ui.Question[0]) || shown(ui.Question[1]) || shown(ui.Table) ||
                shown(ui.Text1) || shown(ui.HelpList));
   EXPECT_TRUE(shown(ui.Picture1) && photosShown());
@@ -553,7 +553,7 @@ TEST_F(FamilyTest, StopCancelsEverythingStillToCome) {
     ask(c.questions ? "Are they your father and your sister?" : "Are they your aunt and your uncle?");
     advance(c.afterMs);
     const Mark from = mark();
-    f.Command2->click();
+    f.stopButton()->click();
     advance(10000);
     EXPECT_EQ(soundsSince(from), Sounds{});
     expectIdle(f);

@@ -44,8 +44,6 @@ constexpr int ContinueDelayMs = 1000;
 constexpr int WinGameDelayMs = 2000;
 constexpr int AgainDelayMs = 800;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 QString ColourStyle(const QColor& c) {
   return QString("QLabel { color: %1; background: transparent; }").arg(c.name());
 }
@@ -58,10 +56,6 @@ MenAtWork::MenAtWork() : GameScreen(10) {
   BuildBoard();
   BuildQuestion();
   BuildTurn();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
   Background->installEventFilter(this);
   // The window can be resized, but never below what holds the whole panel: the panel is
   // centred as if the window's frame were part of it, so the frame's size comes on top.
@@ -199,7 +193,7 @@ void MenAtWork::BuildTurn() {
   m_again = new AgainPanel(Background, PanelLeft + (PanelWidth - 1950) / 2, 5940);
   m_again->onYes = [this] {
     m_again->hide();
-    Command2->show();
+    stopButton()->show();
     NewWorkGame(m_game.CurrentMode());
   };
   m_again->onNo = [this] {
@@ -212,7 +206,7 @@ void MenAtWork::BuildTurn() {
 // --- Start and stop ---------------------------------------------------------------------
 
 void MenAtWork::SetUp() {
-  Command2->hide();
+  stopButton()->hide();
   m_numberBox->hide();
   m_turnLabel->hide();
   DrawPlayerEdges();
@@ -245,20 +239,16 @@ void MenAtWork::StopGame() {
 }
 
 void MenAtWork::SeeTheAnswers() {
-  for (QPushButton* b : {Command8, Command1, Command5, Command7}) b->hide();
+  HideIdleButtons();
   auto& list = Form<work_art::Vocab>();
   list.Fill(settings().HelpLanguage);
-  list.Open(this, [this] {
-    for (QPushButton* b : {Command8, Command1, Command5, Command7}) b->show();
-    Command1->setFocus();
-  });
+  list.Open(this, [this] { ShowIdleButtons(true); });
 }
 
 // --- Turns ------------------------------------------------------------------------------
 
 void MenAtWork::NewWorkGame(Mode mode) {
-  for (QPushButton* b : {Command8, Command1, Command5, Command7}) b->hide();
-  Command2->show();
+  ShowPlayingButtons();
   ClearQuestion();
   ClearBoard();
   DrawPlayerEdges();
@@ -271,7 +261,7 @@ void MenAtWork::NextPlayerTurn(int player) {
   m_speech.cancel();
   const Settings& s = settings();
   m_turnLabel->setStyleSheet(ColourStyle(PlayerColourOf(player)));
-  ShowTurnLabel(Q(player == 1 ? s.Player1Name : s.Player2Name) + "'s turn. Choose a number:");
+  ShowTurnLabel(QStr(player == 1 ? s.Player1Name : s.Player2Name) + "'s turn. Choose a number:");
   m_players->setCurrent(player);
   PlaySound(work::ChooseNumberSound);
   ShowNumberBox();
@@ -353,7 +343,7 @@ void MenAtWork::AskOccupation() {
       option->setAutoExclusive(false);
       option->setChecked(false);
       option->setAutoExclusive(true);
-      option->setText(Q(work::OptionCaption(static_cast<int>(k) + 1, q.offered[k])));
+      option->setText(QStr(work::OptionCaption(static_cast<int>(k) + 1, q.offered[k])));
     }
     m_chosenOption = 0;
     m_ok->setEnabled(false);
@@ -362,7 +352,7 @@ void MenAtWork::AskOccupation() {
     m_options[0]->setFocus();
   } else {
     m_input->clear();
-    m_inputLabel->setText(Q(work::InputLabelText(q.asked)));
+    m_inputLabel->setText(QStr(work::InputLabelText(q.asked)));
     m_inputLabel->adjustSize();
     m_inputLabel->move(m_inputLabel->x(), (m_inputStrip->height() - m_inputLabel->height()) / 2);
     const int left = m_inputLabel->geometry().right() + 1;
@@ -373,7 +363,7 @@ void MenAtWork::AskOccupation() {
     m_inputLabel->setStyleSheet("QLabel { color: black; }");
     m_input->setFocus();
   }
-  m_question->setText(Q(work::QuestionText(q.asked)));
+  m_question->setText(QStr(work::QuestionText(q.asked)));
   Announce(m_question);
   m_sign->hide();
   SpeakQuestion();
@@ -427,7 +417,7 @@ void MenAtWork::ShowReply(const work::Reply& reply) {
   m_optionsPanel->hide();
   m_turnLabel->hide();
   m_reply = reply;
-  m_bubble->say(Q(reply.text));
+  m_bubble->say(QStr(reply.text));
   SpeakReply();
   const int box = m_game.ChosenBox();
   if (reply.right && box >= 1 && box <= work::BoxCount) {
@@ -449,7 +439,7 @@ void MenAtWork::WinBox() {
   const Settings& s = settings();
   area->setAccessibleName(QString("Box %1, won by %2")
                               .arg(box)
-                              .arg(Q(player == 1 ? s.Player1Name : s.Player2Name)));
+                              .arg(QStr(player == 1 ? s.Player1Name : s.Player2Name)));
   if (won.winner != 0) {
     m_board->markChain(work::WinningChain(m_game.Board(), won.winner), won.winner);
     m_turnEnd.after(WinGameDelayMs, [this, text = won.winnerText] { AnnounceWinner(text); });
@@ -478,12 +468,12 @@ void MenAtWork::NextClicked() {
 void MenAtWork::AnnounceWinner(const std::string& text) {
   m_reply.reset();
   m_speech.cancel();
-  m_bubble->say(Q(text));
+  m_bubble->say(QStr(text));
   m_players->setCurrent(m_game.CurrentPlayer());
   PlaySound(work::WinnerSound);
   m_turnEnd.after(AgainDelayMs, [this] {
     m_inputStrip->hide();
-    Command2->hide();
+    stopButton()->hide();
     m_again->ask();
   });
 }
@@ -537,7 +527,7 @@ void MenAtWork::ClearBoard() {
 void MenAtWork::DrawPlayerEdges() {
   m_board->setEdgeColours(PlayerColourOf(1), PlayerColourOf(2));
   const Settings& s = settings();
-  m_players->setPlayers(Q(s.Player1Name), PlayerColourOf(1), Q(s.Player2Name),
+  m_players->setPlayers(QStr(s.Player1Name), PlayerColourOf(1), QStr(s.Player2Name),
                         PlayerColourOf(2));
 }
 

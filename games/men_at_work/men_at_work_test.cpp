@@ -90,7 +90,7 @@ class MenAtWorkTest : public ScreenTest {
   }
 
   void start(MenAtWork& t, int mode) {
-    t.Command1->click();
+    t.startButton()->click();
     advance(20);
     GameSelecter& g = Form<GameSelecter>();
     g.Option1[static_cast<std::size_t>(mode)]->click();
@@ -183,8 +183,8 @@ const QColor Red(255, 0, 0), Blue(0, 0, 255), White(255, 255, 255);
 TEST_F(MenAtWorkTest, OpensWithTheSidesInThePlayersColours) {
   MenAtWork& t = open();
   EXPECT_EQ(t.windowTitle(), "Brightwick - Men at Work");
-  EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
-  EXPECT_FALSE(shown(t.Command2) || shown(ui.Text1) || shown(ui.Label1) || shown(ui.Picture1) ||
+  EXPECT_TRUE(shown(t.startButton()) && shown(t.optionsButton()) && shown(t.notesButton()) && shown(t.menuButton()));
+  EXPECT_FALSE(shown(t.stopButton()) || shown(ui.Text1) || shown(ui.Label1) || shown(ui.Picture1) ||
                shown(ui.InputBoxes) || shown(ui.Bubble1) || shown(ui.Command4));
   EXPECT_EQ(ui.BlockBox->geometry(), QRect(Px(240), Px(1200), Px(5400), Px(4500)));
   const QImage board = ui.BlockBox->grab().toImage();
@@ -214,8 +214,8 @@ TEST_F(MenAtWorkTest, AWholeHarderGameInVirtualTime) {
   EXPECT_TRUE(shown(ui.Label1) && shown(ui.Text1) && ui.Text1->isEnabled());
   EXPECT_EQ(t.focusWidget(), ui.Text1);
   EXPECT_EQ(ui.Text1->x(), ui.Label1->geometry().right() + 1 + Px(240));
-  EXPECT_TRUE(shown(t.Command2));
-  EXPECT_FALSE(shown(t.Command1) || shown(t.Command5) || shown(t.Command7) || shown(t.Command8));
+  EXPECT_TRUE(shown(t.stopButton()));
+  EXPECT_FALSE(shown(t.startButton()) || shown(t.optionsButton()) || shown(t.notesButton()) || shown(t.menuButton()));
   // "Start" runs "Stop", which silences whatever was playing.
   EXPECT_EQ(soundsSince(from), (Sounds{{"Blank.wav", 0}, {"E9201.wav", 20}}));
 
@@ -250,7 +250,7 @@ TEST_F(MenAtWorkTest, AWholeHarderGameInVirtualTime) {
   EXPECT_FALSE(shown(ui.Command4));
   advance(1);
   EXPECT_TRUE(shown(ui.Command4));
-  EXPECT_FALSE(shown(t.Command8));
+  EXPECT_FALSE(shown(t.menuButton()));
   EXPECT_EQ(t.focusWidget(), ui.Command4);
   EXPECT_EQ(soundsSince(from), (Sounds{{"e9202.wav", 20}, {"e9044.wav", 520}}));
 
@@ -292,7 +292,7 @@ TEST_F(MenAtWorkTest, AWholeHarderGameInVirtualTime) {
   EXPECT_FALSE(shown(ui.Again));
   advance(1);
   EXPECT_TRUE(shown(ui.Again));
-  EXPECT_FALSE(shown(t.Command2) || shown(ui.InputBoxes) || shown(ui.Command4));
+  EXPECT_FALSE(shown(t.stopButton()) || shown(ui.InputBoxes) || shown(ui.Command4));
   EXPECT_EQ(t.focusWidget(), ui.Again->yesButton());
   EXPECT_EQ(soundsSince(from), (Sounds{{"e9204.wav", 20},
                                        {"e9119.wav", 1220},
@@ -308,7 +308,7 @@ TEST_F(MenAtWorkTest, AWholeHarderGameInVirtualTime) {
   // After Ben has won, Anna starts, and nothing of the game that ended is left to come.
   ui.Again->yesButton()->click();
   EXPECT_EQ(ui.Label1->text(), "Anna's turn. Choose a number:");
-  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.stopButton()));
   for (int box = 1; box <= 20; ++box) {
     EXPECT_EQ(boxPixel(box), White) << box;
     EXPECT_TRUE(shown(number(box)) && area(box)->isEnabled()) << box;
@@ -318,7 +318,7 @@ TEST_F(MenAtWorkTest, AWholeHarderGameInVirtualTime) {
   advance(10000);
   EXPECT_TRUE(soundsSince(from).empty());
   EXPECT_FALSE(shown(ui.Again) || shown(ui.Bubble1) || shown(ui.Command4));
-  EXPECT_TRUE(shown(t.Command2) && shown(ui.Label1) && shown(ui.Text1) && ui.Text1->isEnabled());
+  EXPECT_TRUE(shown(t.stopButton()) && shown(ui.Label1) && shown(ui.Text1) && ui.Text1->isEnabled());
 }
 
 // The easy game: a click picks a box, a double-click chooses it; the five answers, keys 1 to
@@ -535,13 +535,13 @@ TEST_F(MenAtWorkTest, StopCancelsEverything) {
   enter(ui.Text1);
   advance(100);
   Mark from = mark();
-  t.Command2->click();
+  t.stopButton()->click();
   advance(5000);
   EXPECT_EQ(soundsSince(from), (Sounds{{"Blank.wav", 0}}));
   EXPECT_FALSE(t.busy());
   EXPECT_FALSE(shown(ui.Picture1) || shown(ui.InputBoxes) || shown(ui.Bubble1) ||
-               shown(ui.Text1) || shown(ui.Label1) || shown(ui.Command4) || shown(t.Command2));
-  EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
+               shown(ui.Text1) || shown(ui.Label1) || shown(ui.Command4) || shown(t.stopButton()));
+  EXPECT_TRUE(shown(t.startButton()) && shown(t.optionsButton()) && shown(t.notesButton()) && shown(t.menuButton()));
   EXPECT_TRUE(ui.QuestionBox->text().isEmpty());
   EXPECT_EQ(boxPixel(12), White);
   EXPECT_TRUE(shown(number(12)));
@@ -550,7 +550,7 @@ TEST_F(MenAtWorkTest, StopCancelsEverything) {
   // Stop in the middle of a reply that wins a box: nothing more happens.
   start(t, 2);
   rightTurn(t, 5, 2);
-  t.Command2->click();
+  t.stopButton()->click();
   from = mark();
   advance(5000);
   EXPECT_TRUE(soundsSince(from).empty());
@@ -564,7 +564,7 @@ TEST_F(MenAtWorkTest, SeeTheAnswersShowsTheListInTheNotesLanguage) {
   start(t, 3);
   auto& list = Form<work_art::Vocab>();
   ASSERT_TRUE(list.isVisible());
-  EXPECT_FALSE(shown(t.Command1) || shown(t.Command5) || shown(t.Command7) || shown(t.Command8));
+  EXPECT_FALSE(shown(t.startButton()) || shown(t.optionsButton()) || shown(t.notesButton()) || shown(t.menuButton()));
   EXPECT_EQ(list.Label1->text(), "");
   EXPECT_TRUE(list.Text1->toPlainText().startsWith("\n\n A secretary works in an office.\n"));
   EXPECT_TRUE(list.Text1->toPlainText().endsWith(" An electrician works with electricity."));
@@ -575,7 +575,7 @@ TEST_F(MenAtWorkTest, SeeTheAnswersShowsTheListInTheNotesLanguage) {
   EXPECT_TRUE(list.Text1->toPlainText().startsWith("\n\n A secretary"));
   list.Command1->click();
   EXPECT_FALSE(list.isVisible());
-  EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
+  EXPECT_TRUE(shown(t.startButton()) && shown(t.optionsButton()) && shown(t.notesButton()) && shown(t.menuButton()));
 
   s.HelpLanguage = 2;
   start(t, 3);
@@ -659,10 +659,10 @@ TEST_F(MenAtWorkTest, AWholeEasyGameWonAcrossTheBoard) {
   ui.Again->yesButton()->click();
   EXPECT_EQ(ui.Label1->text(), "Ben's turn. Choose a number:");
   answer(7, false);
-  t.Command2->click();
+  t.stopButton()->click();
   advance(3000);
   EXPECT_FALSE(shown(ui.Command4) || shown(ui.Bubble1) || shown(ui.Label1));
-  EXPECT_TRUE(shown(t.Command1));
+  EXPECT_TRUE(shown(t.startButton()));
 }
 
 namespace {
@@ -710,7 +710,7 @@ TEST_F(MenAtWorkTest, TheQuestionIsReadOutAndAnnounced) {
     if (mode == 2) {
       EXPECT_EQ(AccessibleName(ui.InputLabel), ui.InputLabel->text());
     }
-    t.Command2->click();
+    t.stopButton()->click();
     EXPECT_EQ(AccessibleName(ui.QuestionBox), "");
     announced.heard.clear();
   }
@@ -734,14 +734,14 @@ TEST_F(MenAtWorkTest, TheLongestNamesFit) {
   // A short name keeps the label's own size.
   s.Player1Name = "Anna";
   s.Player2Name = "Ben";
-  t.Command2->click();
+  t.stopButton()->click();
   start(t, 2);
   EXPECT_EQ(ui.Label1->font().pixelSize(), VbFont("Comic Sans MS", 15.75).pixelSize());
 
   // The winner's bubble: player 2 up the first column while player 1 answers wrongly.
   s.Player1Name = longest;
   s.Player2Name = longest;
-  t.Command2->click();
+  t.stopButton()->click();
   start(t, 2);
   rightTurn(t, 13, 44);
   next();

@@ -38,8 +38,6 @@ constexpr int AgainDelay = 1000;
 
 constexpr std::uint32_t CardBlue = 0x00C00000;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // The region part 1..14 lights, or -1 (no region) when no part is asked.
 int RegionOfPart(int part) { return part >= 1 && part <= pongo::PartCount ? pongo::WordOf(part).region : -1; }
 
@@ -174,10 +172,6 @@ Pongo::Pongo()
   BuildAnswerControls();
   BuildReportCard();
   BuildHoverAreas();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   m_arrive.onTick([this] { ArriveTick(); });
   for (Timer* t : {&m_flash, &m_counterTimer, &m_depart, &m_bodyLabelTimer}) Pending.track(*t);
@@ -195,7 +189,7 @@ Pongo::Pongo()
 
   // "Stop" acts as the mouse button goes down on it: the answer box keeps the focus, so the
   // button never takes it.
-  Command2->installEventFilter(this);
+  stopButton()->installEventFilter(this);
   setMouseTracking(true);
   Background->setMouseTracking(true);
   Background->installEventFilter(this);
@@ -259,7 +253,7 @@ void Pongo::BuildScene() {
   m_again = new AgainPanel(Background, 6405, 4950);
   m_again->onYes = [this] {
     m_card->hide();
-    Command2->show();
+    stopButton()->show();
     NewGame();
   };
   m_again->onNo = [this] { StopGame(); };
@@ -338,7 +332,7 @@ void Pongo::BuildHoverAreas() {
     const pongo::HoverArea& area = pongo::HoverAreas()[static_cast<std::size_t>(a)];
     auto* clicker = new QLabel(m_body);
     clicker->setObjectName(QString("Clicker(%1)").arg(a));
-    clicker->setAccessibleName(Q(pongo::HoverText(a)));
+    clicker->setAccessibleName(QStr(pongo::HoverText(a)));
     PlaceTwips(clicker, area.left, area.top, area.width, area.height);
     clicker->setMouseTracking(true);
     clicker->setFocusPolicy(Qt::NoFocus);
@@ -350,9 +344,10 @@ void Pongo::BuildHoverAreas() {
 // --- The visit: arrival and greeting ----------------------------------------------------
 
 void Pongo::SetUp() {
-  for (QPushButton* b : {Command1, Command8, Command5, Command7}) b->show();
+  // The idle buttons show from the start but wait for Pongo's greeting.
+  for (QPushButton* b : {startButton(), menuButton(), optionsButton(), notesButton()}) b->show();
   SetIdleButtonsEnabled(false);
-  Command2->hide();
+  stopButton()->hide();
   m_body->hide();
   StartSky();
   DrawAtRest();
@@ -360,7 +355,8 @@ void Pongo::SetUp() {
 }
 
 void Pongo::SetIdleButtonsEnabled(bool enabled) {
-  for (QPushButton* b : {Command1, Command8, Command5, Command7}) b->setEnabled(enabled);
+  for (QPushButton* b : {startButton(), menuButton(), optionsButton(), notesButton()})
+    b->setEnabled(enabled);
 }
 
 void Pongo::Arrive() {
@@ -391,7 +387,7 @@ void Pongo::Greet() {
     SetIdleButtonsEnabled(true);
     StopFlashing();
     DrawRegion(pongo::MouthRegion, false);
-    Command1->setFocus();
+    startButton()->setFocus();
   });
 }
 
@@ -409,8 +405,7 @@ void Pongo::HideBubbles() {
 
 void Pongo::StartGame(int mode) {
   m_mode = static_cast<Mode>(std::clamp(mode, 1, 3));
-  for (QPushButton* b : {Command8, Command1, Command5, Command7}) b->hide();
-  Command2->show();
+  ShowPlayingButtons();
   if (m_mode == Mode::SeeTheWords)
     SetHoverLabels(true);
   else
@@ -434,7 +429,7 @@ void Pongo::StopGame() {
   m_wordList->hide();
   m_counter->hide();
   PlaySound("Blank.wav");
-  Command1->setFocus();
+  startButton()->setFocus();
 }
 
 void Pongo::BeforeMenu() { StopSky(); }
@@ -442,7 +437,7 @@ void Pongo::BeforeMenu() { StopSky(); }
 void Pongo::keyPressEvent(QKeyEvent* e) {
   // Escape is the keyboard's "Stop" while a game runs: the answer box holds the focus, so
   // Tab cannot reach the button.
-  if (e->key() == Qt::Key_Escape && !Command2->isHidden()) {
+  if (e->key() == Qt::Key_Escape && !stopButton()->isHidden()) {
     StopClicked();
     return;
   }
@@ -478,7 +473,7 @@ void Pongo::NextQuestion() {
   }
   m_answerBox->clear();
   m_answerBox->setEnabled(false);
-  m_answerEnd->setText(Q(pongo::VerbEnding(part)));
+  m_answerEnd->setText(QStr(pongo::VerbEnding(part)));
   m_answerBox->setAccessibleName(QString("His ...") + m_answerEnd->text());
   m_answerPanel->show();
   m_answerPanel->raise();
@@ -519,7 +514,7 @@ void Pongo::AnswerEntered() {
   }
   StopFlashing();
   DrawRegion(RegionOfPart(m_game.achingPart()), false);
-  m_doctorBubble->say(Q(answer.reply));
+  m_doctorBubble->say(QStr(answer.reply));
   m_answerPanel->hide();
   DrawRegion(answer.litRegion, true);
   if (answer.last) m_counterTimer.setEnabled(false);
@@ -577,15 +572,15 @@ void Pongo::EndGame(const pongo::Ending& ending) {
     m_wordList->hide();
   }
   if (ending.kind == Kind::AllRight) {
-    m_pongoBubble->say(Q(ending.pongoLine));
+    m_pongoBubble->say(QStr(ending.pongoLine));
     m_pongoSays = PongoSays::ThankYou;
     Flash(pongo::MouthRegion, GreetingFlash);
     m_endSteps.sequence({{ScoreStep, [] { PlaySound(pongo::ThankYouSound); }},
                          {TakeOffDelay, [this] { TakeOff(); }}});
     return;
   }
-  m_cardFirst->setText(Q(ending.firstLine));
-  m_cardSecond->setText(Q(ending.secondLine));
+  m_cardFirst->setText(QStr(ending.firstLine));
+  m_cardSecond->setText(QStr(ending.secondLine));
   m_cardList->clear();
   m_cardList->setAccessibleName({});
   m_card->setAccessibleName(QString("Report card: %1 %2").arg(m_cardFirst->text(), m_cardSecond->text()).trimmed());
@@ -617,7 +612,7 @@ void Pongo::ReportNext() {
   const int part = m_ending.wrongParts[m_reported++];
   QStringList reported;
   for (std::size_t i = 0; i < m_reported; ++i)
-    reported << Q(pongo::ReportLine(m_ending.wrongParts[i]));
+    reported << QStr(pongo::ReportLine(m_ending.wrongParts[i]));
   const QString lines = reported.join('\n');
   m_cardList->setText(lines);
   m_cardList->setAccessibleName(QString(lines).replace('\n', ' '));
@@ -652,7 +647,7 @@ void Pongo::DepartTick() {
 
 void Pongo::AskAgain() {
   StopFlashing();
-  Command2->hide();
+  stopButton()->hide();
   m_again->ask();
 }
 
@@ -699,8 +694,8 @@ void Pongo::HoverOver(int area) {
   if (out.hideLabel) m_bodyLabel->hide();
   if (out.stopTimer) m_bodyLabelTimer.setEnabled(false);
   if (out.startTimer) {
-    m_bodyLabel->setText(Q(out.text));
-    m_bodyLabel->setAccessibleName(Q(out.text));
+    m_bodyLabel->setText(QStr(out.text));
+    m_bodyLabel->setAccessibleName(QStr(out.text));
     m_bodyLabelTimer.setEnabled(false);
     m_bodyLabelTimer.setEnabled(true);
   }
@@ -714,7 +709,7 @@ void Pongo::HoverElsewhere() {
 
 bool Pongo::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == Command2 && type == QEvent::MouseButtonPress &&
+  if (watched == stopButton() && type == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     StopClicked();
     return true;

@@ -81,14 +81,14 @@ int main(int argc, char** argv) {
     const qint64 landed = WaitUntil([&] { return !body->isHidden(); });
     Report(visit == 1 ? "arrival, first visit" : "arrival, second visit", 20 + 2500,
            double(landed - chosen));
-    WaitUntil([&] { return screen->Command1->isEnabled(); });
+    WaitUntil([&] { return screen->startButton()->isEnabled(); });
   }
   Pongo& pongo = *screen;
   QWidget* card = pongo.findChild<QWidget*>("FakeForm");
 
   for (int viewTime : {6000, 24000}) {
     settings().ViewTime = viewTime;
-    pongo.Command1->click();
+    pongo.startButton()->click();
     GameSelecter& selecter = Form<GameSelecter>();
     WaitUntil([&] { return selecter.isVisible() && !selecter.Timer1.enabled(); });
     selecter.Option1[2]->click();

@@ -101,7 +101,7 @@ class PongoTest : public ScreenTest {
 
   // "Start", the mode chosen in the selector, and "OK"; gives the time the game began.
   long long start(Pongo& t, int mode, std::vector<int> parts = {}) {
-    t.Command1->click();
+    t.startButton()->click();
     advance(20);
     GameSelecter& g = Form<GameSelecter>();
     std::vector<double> draws;
@@ -168,11 +168,11 @@ class PongoTest : public ScreenTest {
   QLabel* clicker(Pongo& t, int area) { return child<QLabel>(&t, QString("Clicker(%1)").arg(area)); }
 
   void expectIdle(Pongo& t) {
-    for (QPushButton* b : {t.Command1, t.Command5, t.Command7, t.Command8}) {
+    for (QPushButton* b : {t.startButton(), t.optionsButton(), t.notesButton(), t.menuButton()}) {
       EXPECT_TRUE(shown(b)) << b->objectName().toStdString();
       EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     }
-    EXPECT_FALSE(shown(t.Command2));
+    EXPECT_FALSE(shown(t.stopButton()));
     for (QWidget* w : {static_cast<QWidget*>(ui.Bubble1), static_cast<QWidget*>(ui.Bubble2),
                        ui.AnswerPanel, ui.HelpBox, ui.Counter, ui.FakeForm,
                        static_cast<QWidget*>(ui.BodyLabel), static_cast<QWidget*>(ui.Again),
@@ -204,16 +204,16 @@ TEST_F(PongoTest, PongoFliesInLandsAfter25TicksAndGreetsBeforeTheButtonsWork) {
   Pongo& t = open();
   const long long t0 = now();
   EXPECT_EQ(t.windowTitle(), "Brightwick - Pongo");
-  for (QPushButton* b : {t.Command1, t.Command5, t.Command7, t.Command8}) {
+  for (QPushButton* b : {t.startButton(), t.optionsButton(), t.notesButton(), t.menuButton()}) {
     EXPECT_TRUE(shown(b));
     EXPECT_FALSE(b->isEnabled()) << "disabled until Pongo has greeted";
   }
-  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_FALSE(shown(t.stopButton()));
   EXPECT_FALSE(shown(ui.Body));
   EXPECT_TRUE(shown(ui.PongoImage));
   EXPECT_EQ(ui.PongoImage->geometry(), QRect(Px(8520), Px(90), Px(60), Px(135)));
   EXPECT_TRUE(AtRest(t));
-  t.Command1->click();
+  t.startButton()->click();
   advance(20);
   EXPECT_FALSE(Form<GameSelecter>().isVisible()) << "Start does nothing yet";
 
@@ -234,12 +234,12 @@ TEST_F(PongoTest, PongoFliesInLandsAfter25TicksAndGreetsBeforeTheButtonsWork) {
   EXPECT_TRUE(Lit(t, MouthRegion));
 
   advance(Greeting - 600 - 1);
-  EXPECT_FALSE(t.Command1->isEnabled());
+  EXPECT_FALSE(t.startButton()->isEnabled());
   advance(1);
-  for (QPushButton* b : {t.Command1, t.Command5, t.Command7, t.Command8}) EXPECT_TRUE(b->isEnabled());
+  for (QPushButton* b : {t.startButton(), t.optionsButton(), t.notesButton(), t.menuButton()}) EXPECT_TRUE(b->isEnabled());
   EXPECT_EQ(t.flashingRegion(), -1);
   EXPECT_TRUE(AtRest(t));
-  EXPECT_TRUE(t.Command1->hasFocus());
+  EXPECT_TRUE(t.startButton()->hasFocus());
   EXPECT_TRUE(shown(ui.Bubble1)) << "his greeting stays until Start";
   EXPECT_EQ(soundsSince(t0), (std::vector<PlayedSound>{{"Pongo.wav", 0}, {"e0101.wav", 2520}}));
 
@@ -256,8 +256,8 @@ TEST_F(PongoTest, FiveRightAnswersInTheHarderGameAndPongoFliesHome) {
   s.ViewTime = 15000;
   Pongo& t = openAndGreet();
   const long long t0 = start(t, 2, {Leg, Mouth, Stomach, Eyes, Neck});
-  EXPECT_TRUE(shown(t.Command2));
-  EXPECT_FALSE(shown(t.Command1) || shown(t.Command8) || shown(t.Command5) || shown(t.Command7));
+  EXPECT_TRUE(shown(t.stopButton()));
+  EXPECT_FALSE(shown(t.startButton()) || shown(t.menuButton()) || shown(t.optionsButton()) || shown(t.notesButton()));
   EXPECT_TRUE(shown(ui.Counter));
   EXPECT_EQ(ui.ColourIn->width(), 0);
   EXPECT_EQ(ui.Bubble1->text(), "It hurts!");
@@ -326,7 +326,7 @@ TEST_F(PongoTest, FiveRightAnswersInTheHarderGameAndPongoFliesHome) {
   EXPECT_FALSE(shown(ui.Again));
   advance(1);
   EXPECT_TRUE(shown(ui.Again));
-  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_FALSE(shown(t.stopButton()));
   EXPECT_TRUE(ui.ComYes->hasFocus());
   Shot(t, "gone_home");
 
@@ -349,7 +349,7 @@ TEST_F(PongoTest, FiveRightAnswersInTheHarderGameAndPongoFliesHome) {
   ui.ComYes->click();
   EXPECT_TRUE(shown(ui.Body));
   EXPECT_FALSE(shown(ui.PongoImage));
-  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.stopButton()));
   EXPECT_TRUE(shown(ui.Counter));
   EXPECT_EQ(t.game().questionNumber(), 1);
   EXPECT_EQ(t.game().achingPart(), Nose);
@@ -670,8 +670,8 @@ TEST_F(PongoTest, StopActsOnTheMousePressAndEndsEverythingAtAnyMoment) {
       ASSERT_TRUE(shown(ui.Again));
       ui.ComNo->click();
     } else {
-      ASSERT_TRUE(shown(t.Command2));
-      mousePress(t.Command2);  // the press alone, no release
+      ASSERT_TRUE(shown(t.stopButton()));
+      mousePress(t.stopButton());  // the press alone, no release
     }
     EXPECT_EQ(services.sound.last(), "Blank.wav");
     expectIdle(t);
@@ -698,8 +698,8 @@ TEST_F(PongoTest, MenuLeavesTheGameNumberAndStillsTheSky) {
   EXPECT_TRUE(t.skyRunning());
   start(t, 1, {Head});
   advance(ItHurts);
-  t.Command2->click();
-  t.Command8->click();
+  t.stopButton()->click();
+  t.menuButton()->click();
   EXPECT_EQ(s.CurrentGame, 5) << "the notes opened from the menu show Pongo's page";
   EXPECT_FALSE(t.isVisible());
   EXPECT_FALSE(t.skyRunning());
@@ -712,7 +712,7 @@ TEST_F(PongoTest, MenuLeavesTheGameNumberAndStillsTheSky) {
   advance(20);
   EXPECT_TRUE(t.skyRunning());
   EXPECT_EQ(services.sound.last(), "Pongo.wav");
-  EXPECT_FALSE(t.Command1->isEnabled());
+  EXPECT_FALSE(t.startButton()->isEnabled());
 }
 
 TEST_F(PongoTest, TheStarsTwinkleAndTheShootingStarFalls) {
@@ -741,7 +741,7 @@ TEST_F(PongoTest, TheStarsTwinkleAndTheShootingStarFalls) {
 TEST_F(PongoTest, SeeTheWordsShowsAPartsWordWhenThePointerRests) {
   Pongo& t = openAndGreet();
   start(t, 3);
-  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.stopButton()));
   EXPECT_FALSE(shown(ui.Counter) || shown(ui.AnswerPanel));
   QLabel* nose = clicker(t, 0);
   mouseMove(nose, {3, 3});
@@ -770,7 +770,7 @@ TEST_F(PongoTest, SeeTheWordsShowsAPartsWordWhenThePointerRests) {
   clicker(t, 5)->setFocus(Qt::TabFocusReason);
   advance(600);
   EXPECT_EQ(ui.BodyLabel->text(), "his mouth");
-  t.Command2->click();
+  t.stopButton()->click();
   expectIdle(t);
   mouseMove(nose, {3, 3});
   advance(1000);
@@ -793,7 +793,7 @@ TEST_F(PongoTest, ABubbleClickSaysItAgain) {
 
 TEST_F(PongoTest, TheOptionsAskForTheTimeAllowedAndTheAccuracy) {
   Pongo& t = openAndGreet();
-  t.Command5->click();
+  t.optionsButton()->click();
   advance(20);
   Options4& o = Form<Options4>();
   ASSERT_TRUE(o.isVisible());

@@ -36,8 +36,6 @@ constexpr int AgainLeft = 9000, AgainTop = 5400;
 constexpr std::uint32_t ThiefColour = 0x00FFFF00;
 constexpr std::uint32_t AnsweredGrey = 0x00C0C0C0;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 void SetTextColour(QWidget* w, std::uint32_t colour) {
   QPalette palette = w->palette();
   palette.setColor(QPalette::WindowText, VbColour(colour));
@@ -208,10 +206,6 @@ StopThief::StopThief() : GameScreen(3) {
     StopGame();
   };
   m_again->hide();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   Background->setMouseTracking(true);
   Background->installEventFilter(this);
@@ -356,8 +350,7 @@ void StopThief::HideBubbles() {
 
 void StopThief::StartGame(int mode) {
   m_mode = mode == 2 ? 2 : 1;
-  for (QPushButton* b : {Command1, Command5, Command7, Command8}) b->hide();
-  Command2->show();
+  ShowPlayingButtons();
   NewRobbery();
 }
 
@@ -503,12 +496,12 @@ void StopThief::AskQuestion() {
   if (!m_game.Asking()) return;
   m_askedGarment = garment;
   SpeechBubble* bubble = thief::IsMans(garment) ? m_manBubble : m_womanBubble;
-  bubble->say(Q(thief::Question(garment)));
+  bubble->say(QStr(thief::Question(garment)));
   m_questionWave.after(thief::WaveDelay, [garment] { PlaySound(thief::QuestionWave(garment)); });
-  m_answerStart = Q(thief::AnswerStart(garment));
+  m_answerStart = QStr(thief::AnswerStart(garment));
   m_answerStartLabel->setText(m_answerStart);
   SetTextColour(m_answerStartLabel, 0);
-  m_answerBox->setAccessibleName(Q(thief::Question(garment)));
+  m_answerBox->setAccessibleName(QStr(thief::Question(garment)));
   PlaceAnswerBox();
   m_answerLine->show();
   m_answerLine->raise();
@@ -530,7 +523,7 @@ void StopThief::AnswerEntered() {
   const QString typed = m_answerBox->text();
   if (typed.isEmpty() || !m_game.Asking() || m_game.Answered()) return;
   SetTextColour(m_answerStartLabel, AnsweredGrey);
-  m_answerStartLabel->setText(Q(thief::AnsweredLine(m_answerStart.toStdString(), typed.toStdString())));
+  m_answerStartLabel->setText(QStr(thief::AnsweredLine(m_answerStart.toStdString(), typed.toStdString())));
   m_answerStartLabel->resize(std::min(m_answerStartLabel->sizeHint().width(), m_answerLine->width()),
                              m_answerLine->height());
   Background->setFocus();
@@ -597,14 +590,14 @@ void StopThief::SidewaysTick() {
 
 void StopThief::ShowResult() {
   const int score = m_game.Score();
-  m_resultBubble->say(Q(thief::ResultText(score)));
+  m_resultBubble->say(QStr(thief::ResultText(score)));
   m_resultWave.after(thief::WaveDelay, [score] { PlaySound(thief::ResultWave(score)); });
   m_againTimer.after(thief::AgainDelay, [this] { AskSameAgain(); });
 }
 
 void StopThief::AskSameAgain() {
   m_againTimer.cancel();
-  Command2->hide();
+  stopButton()->hide();
   m_again->ask();
 }
 
@@ -614,7 +607,7 @@ void StopThief::SameAgain() {
   m_resultBubble->clear();
   m_screen.Lower();
   PlaceScreen();
-  Command2->show();
+  stopButton()->show();
   NewRobbery();
 }
 

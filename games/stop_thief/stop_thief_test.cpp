@@ -78,7 +78,7 @@ class ThiefTest : public ScreenTest {
 
   void start(StopThief& t, int mode, const std::vector<double>& draws = Robbery) {
     services.random.script(draws);
-    t.Command1->click();
+    t.startButton()->click();
     advance(20);
     GameSelecter& g = Form<GameSelecter>();
     g.Option1[static_cast<std::size_t>(mode)]->click();
@@ -144,8 +144,8 @@ class ThiefTest : public ScreenTest {
 TEST_F(ThiefTest, TheScreenOpensIdleWithTheRobbersHidden) {
   StopThief& t = open();
   EXPECT_EQ(t.windowTitle(), "Brightwick - Stop, Thief!");
-  for (QPushButton* b : {t.Command1, t.Command5, t.Command7, t.Command8}) EXPECT_TRUE(shown(b));
-  EXPECT_FALSE(shown(t.Command2));
+  for (QPushButton* b : {t.startButton(), t.optionsButton(), t.notesButton(), t.menuButton()}) EXPECT_TRUE(shown(b));
+  EXPECT_FALSE(shown(t.stopButton()));
   EXPECT_EQ(services.sound.names(), (std::vector<std::string>{"Blank.wav"}));
   EXPECT_EQ(t.screenHeight(), ScreenDown);
   EXPECT_EQ(screen->geometry(), QRect(Px(4260), Px(540), Px(ScreenWidth), Px(ScreenDown)));
@@ -161,8 +161,8 @@ TEST_F(ThiefTest, AHarderGameWithTenRightArrestsTheRobbers) {
   EXPECT_EQ(services.random.reseeds, 1);
   const int expected[] = {Red, Blue, Black, White, Grey, Red, Green, Yellow, Brown, Black};
   for (int g = 1; g <= GarmentCount; ++g) EXPECT_EQ(t.game().ColourOf(g), expected[g - 1]) << g;
-  EXPECT_TRUE(shown(t.Command2));
-  EXPECT_FALSE(shown(t.Command1) || shown(t.Command5) || shown(t.Command7) || shown(t.Command8));
+  EXPECT_TRUE(shown(t.stopButton()));
+  EXPECT_FALSE(shown(t.startButton()) || shown(t.optionsButton()) || shown(t.notesButton()) || shown(t.menuButton()));
   EXPECT_EQ(placeLabel->text(), "You're at the bank.");
   EXPECT_TRUE(shown(placeLabel) && shown(ok));
   EXPECT_EQ(services.sound.last(), "e5101.wav");
@@ -264,7 +264,7 @@ TEST_F(ThiefTest, AHarderGameWithTenRightArrestsTheRobbers) {
   EXPECT_FALSE(shown(again));
   advance(1);
   EXPECT_TRUE(shown(again));
-  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_FALSE(shown(t.stopButton()));
   EXPECT_EQ(soundsSince(t1), expectedSounds);
   EXPECT_EQ(t.game().Score(), 10);
   EXPECT_EQ(SoundFaults(services.sound.played), std::vector<std::string>{});
@@ -278,7 +278,7 @@ TEST_F(ThiefTest, AHarderGameWithTenRightArrestsTheRobbers) {
   EXPECT_FALSE(shown(again) || shown(manDescription) || shown(resultBubble));
   EXPECT_EQ(services.sound.last(), "Blank.wav");
   EXPECT_EQ(t.screenHeight(), ScreenDown);
-  EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
+  EXPECT_TRUE(shown(t.startButton()) && shown(t.optionsButton()) && shown(t.notesButton()) && shown(t.menuButton()));
 }
 
 TEST_F(ThiefTest, AnEasyGameOfNineRightWithTheColourBoxAndSameAgain) {
@@ -320,7 +320,7 @@ TEST_F(ThiefTest, AnEasyGameOfNineRightWithTheColourBoxAndSameAgain) {
   EXPECT_TRUE(t.atBank());
   EXPECT_EQ(t.game().Score(), 0);
   EXPECT_EQ(services.sound.last(), "e5101.wav");
-  EXPECT_TRUE(shown(t.Command2) && shown(ok));
+  EXPECT_TRUE(shown(t.stopButton()) && shown(ok));
 }
 
 TEST_F(ThiefTest, WhatIsNoColourGetsTheMessageAndTheSameQuestionAgain) {
@@ -393,7 +393,7 @@ TEST_F(ThiefTest, StopEndsEverythingAtAnyMoment) {
   for (const Moment& m : moments) {
     start(t, 1);
     m.reach();
-    t.Command2->click();
+    t.stopButton()->click();
     if (messageBox()) pressMessageOk();
     const std::size_t played = services.sound.played.size();
     EXPECT_EQ(services.sound.last(), "Blank.wav") << m.name;
@@ -405,8 +405,8 @@ TEST_F(ThiefTest, StopEndsEverythingAtAnyMoment) {
                  shown(robbersBubble) || shown(manBubble) || shown(manDescription) ||
                  shown(again) || shown(garmentLabel))
         << m.name;
-    EXPECT_TRUE(shown(t.Command1) && shown(t.Command8)) << m.name;
-    EXPECT_FALSE(shown(t.Command2)) << m.name;
+    EXPECT_TRUE(shown(t.startButton()) && shown(t.menuButton())) << m.name;
+    EXPECT_FALSE(shown(t.stopButton())) << m.name;
   }
 }
 

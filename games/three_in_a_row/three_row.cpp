@@ -33,8 +33,6 @@ constexpr double BubblePaddingHeight = 600;
 // The widest the turn bubble grows, short of the month box beside it.
 constexpr double TurnBubbleMaxWidth = 4440;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 // --- Building the screen ----------------------------------------------------------------
@@ -43,11 +41,6 @@ ThreeRow::ThreeRow() : GameScreen(8) {
   BuildBoard();
   BuildBubbles();
   BuildControls();
-  // The frame's buttons stay on top of everything else.
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
   Background->installEventFilter(this);
 }
 
@@ -79,7 +72,7 @@ void ThreeRow::BuildBoard() {
       return label;
     };
     m_monthNames[at] = makeLabel(three_row::MonthName(i), QString("Months(%1)").arg(i));
-    m_monthNumbers[at] = makeLabel(Q(three_row::MonthNumberText(i)), QString("Mnth(%1)").arg(i));
+    m_monthNumbers[at] = makeLabel(QStr(three_row::MonthNumberText(i)), QString("Mnth(%1)").arg(i));
   }
   m_winningLine = new three_row_art::LineMark(Background);
   m_winningLine->setGeometry(Background->rect());
@@ -140,7 +133,7 @@ void ThreeRow::BuildControls() {
     m_ending.cancel();
     m_turnBubble->clear();
     ClearBoard();
-    Command2->show();
+    stopButton()->show();
     NewGame(m_game.CurrentMode());
   };
   m_again->onNo = [this] { StopGame(); };
@@ -149,11 +142,7 @@ void ThreeRow::BuildControls() {
 // --- Start and stop ---------------------------------------------------------------------
 
 void ThreeRow::StartGame(int mode) {
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command8->hide();
-  Command2->show();
+  ShowPlayingButtons();
   NewGame(mode == 2 ? Mode::Harder : Mode::Easy);
 }
 
@@ -192,7 +181,7 @@ void ThreeRow::NewGame(Mode mode) {
       m_game.NewGame({mode, s.ThreeRowTopics, s.Player1Name, s.Player2Name});
   auto badge = [](const std::string& name, int colour) {
     const auto row = static_cast<std::size_t>(std::clamp(colour, 0, 6));
-    return three_row_art::PlayerBadge{Q(name), VbColour(PlayerColour(colour)),
+    return three_row_art::PlayerBadge{QStr(name), VbColour(PlayerColour(colour)),
                                       PlayerColourNames[row]};
   };
   m_players->setPlayers(badge(s.Player1Name, s.Player1Colour),
@@ -208,7 +197,7 @@ void ThreeRow::BeginTurn(const three_row::TurnStart& turn) {
   m_continue->hide();
   ShowAnswerButtons(false);
   m_players->setCurrent(static_cast<int>(turn.player));
-  SayInTurnBubble(Q(turn.text), turn.layout);
+  SayInTurnBubble(QStr(turn.text), turn.layout);
   m_speech.cancel();
   PlayWaves(m_speech, {{WaveDelayMs, turn.sound}});
   m_box->setMaxLength(turn.boxLimit);
@@ -235,7 +224,7 @@ void ThreeRow::MonthEntered() {
     case Kind::Chosen:
       // The box keeps the month in view while the statement is spoken.
       Background->setFocus();
-      SayInTurnBubble(Q(out.text), out.layout);
+      SayInTurnBubble(QStr(out.text), out.layout);
       SpeakStatement();
       return;
     case Kind::NotAMonth:
@@ -261,7 +250,7 @@ void ThreeRow::SquareChosen(int square) {
   if (m_box->isHidden() || !m_box->isEnabled()) return;
   const std::optional<std::string> month = m_game.MonthForDoubleClick(square);
   if (!month) return;
-  m_box->setText(Q(*month));
+  m_box->setText(QStr(*month));
   m_box->setCursorPosition(static_cast<int>(m_box->text().size()));
   m_box->setFocus();
 }
@@ -357,7 +346,7 @@ void ThreeRow::ContinueClicked() {
 
 void ThreeRow::ShowResult() {
   const three_row::GameResult result = m_game.ShowResult();
-  SayInTurnBubble(Q(result.text), result.layout);
+  SayInTurnBubble(QStr(result.text), result.layout);
   m_box->hide();
   m_verdictBubble->clear();
   MarkWinningLine();
@@ -373,7 +362,7 @@ void ThreeRow::ShowResult() {
        }},
       {result.againDelayMs,
        [this] {
-         Command2->hide();
+         stopButton()->hide();
          m_again->ask();
        }},
   });
@@ -424,12 +413,12 @@ void ThreeRow::SayInTurnBubble(const QString& text, BubbleLayout layout) {
   const int lineWidth = Px(label.width);
   const std::vector<std::string> lines =
       BreakLines(text.toStdString(), lineWidth, [&](const std::string& line) {
-        return metrics.horizontalAdvance(Q(line));
+        return metrics.horizontalAdvance(QStr(line));
       });
   const std::size_t layoutLines = layout == BubbleLayout::OneLine ? 1 : 2;
   const bool fits = lines.size() <= layoutLines &&
                     std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
-                      return metrics.horizontalAdvance(Q(line)) <= lineWidth;
+                      return metrics.horizontalAdvance(QStr(line)) <= lineWidth;
                     });
   const double width = fits ? label.width + BubblePaddingWidth : TurnBubbleMaxWidth;
   const double height = label.height + BubblePaddingHeight;
@@ -456,7 +445,7 @@ void ThreeRow::ShowSquare(int square) {
   box->showClaimed(VbColour(PlayerColour(first ? s.Player1Colour : s.Player2Colour)));
   m_monthNames[at]->hide();
   m_monthNumbers[at]->hide();
-  box->setAccessibleName(month + ", won by " + Q(first ? s.Player1Name : s.Player2Name));
+  box->setAccessibleName(month + ", won by " + QStr(first ? s.Player1Name : s.Player2Name));
 }
 
 void ThreeRow::MarkWinningLine() {

@@ -106,7 +106,7 @@ class ThreeRowTest : public ScreenTest {
 
   // "Start", the mode chosen in the selector, and "OK".
   void start(ThreeRow& t, int mode) {
-    t.Command1->click();
+    t.startButton()->click();
     advance(20);
     GameSelecter& g = Form<GameSelecter>();
     g.Option1[static_cast<std::size_t>(mode)]->click();
@@ -205,8 +205,8 @@ const QColor LightYellow(255, 255, 224);
 TEST_F(ThreeRowTest, TheScreenOpensOnABlankCalendar) {
   ThreeRow& t = open();
   EXPECT_EQ(t.windowTitle(), "Brightwick - Three in a Row");
-  EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
-  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.startButton()) && shown(t.optionsButton()) && shown(t.notesButton()) && shown(t.menuButton()));
+  EXPECT_FALSE(shown(t.stopButton()));
   EXPECT_EQ(labelsShown(), 0);
   EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.Bubble2) || shown(ui.Text1) || shown(ui.ComTrue) ||
                shown(ui.ComContinue) || shown(ui.Again) || shown(ui.Players));
@@ -222,8 +222,8 @@ TEST_F(ThreeRowTest, AWholeEasyGameWonOnALineAndTheNextBeginsWithTheOtherPlayer)
   ThreeRow& t = open();
   start(t, 1);
   Mark from = mark();
-  EXPECT_TRUE(shown(t.Command2));
-  EXPECT_FALSE(shown(t.Command1) || shown(t.Command5) || shown(t.Command7) || shown(t.Command8));
+  EXPECT_TRUE(shown(t.stopButton()));
+  EXPECT_FALSE(shown(t.startButton()) || shown(t.optionsButton()) || shown(t.notesButton()) || shown(t.menuButton()));
   EXPECT_EQ(ui.Bubble1->text(), "Anna plays.\nChoose a month.");
   EXPECT_TRUE(shown(ui.Players));
   EXPECT_TRUE(ui.Players->accessibleName().endsWith("Anna plays."));
@@ -298,10 +298,10 @@ TEST_F(ThreeRowTest, AWholeEasyGameWonOnALineAndTheNextBeginsWithTheOtherPlayer)
   EXPECT_EQ(ui.WinningLine->accessibleName(), "Three in a row: January, February, March");
   advance(3819 - 2000);
   EXPECT_FALSE(shown(ui.Again));
-  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.stopButton()));
   advance(1);
   EXPECT_TRUE(shown(ui.Again));
-  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_FALSE(shown(t.stopButton()));
   EXPECT_EQ(soundsSince(from), (Sounds{{"e3210.wav", 20}, {"e3207.wav", 2020}}));
   // The result can be heard again while "Same again?" waits.
   from = mark();
@@ -311,7 +311,7 @@ TEST_F(ThreeRowTest, AWholeEasyGameWonOnALineAndTheNextBeginsWithTheOtherPlayer)
   // "Yes": a fresh calendar, and Ben, who did not play last, begins.
   ui.ComYes->click();
   EXPECT_FALSE(shown(ui.Again));
-  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.stopButton()));
   EXPECT_EQ(ui.Bubble1->text(), "Ben plays.\nChoose a month.");
   for (int i = 0; i < 12; ++i) {
     EXPECT_EQ(squareColour(i), LightYellow);
@@ -324,7 +324,7 @@ TEST_F(ThreeRowTest, AWholeEasyGameWonOnALineAndTheNextBeginsWithTheOtherPlayer)
   advance(10000);
   EXPECT_EQ(soundsSince(from), (Sounds{{"e3205.wav", 20}}));
   EXPECT_FALSE(shown(ui.Again) || shown(ui.Bubble2) || shown(ui.ComContinue));
-  EXPECT_TRUE(shown(t.Command2) && shown(ui.Text1) && ui.Text1->isEnabled());
+  EXPECT_TRUE(shown(t.stopButton()) && shown(ui.Text1) && ui.Text1->isEnabled());
   EXPECT_EQ(ui.Bubble1->text(), "Ben plays.\nChoose a month.");
 }
 
@@ -388,7 +388,7 @@ TEST_F(ThreeRowTest, AFullBoardWithoutALineIsADraw) {
   // "No" is "Stop".
   ui.ComNo->click();
   EXPECT_FALSE(shown(ui.Again) || shown(ui.Bubble1));
-  EXPECT_TRUE(shown(t.Command1) && shown(t.Command8));
+  EXPECT_TRUE(shown(t.startButton()) && shown(t.menuButton()));
   EXPECT_EQ(squareColour(10), LightYellow);
 }
 
@@ -554,22 +554,22 @@ TEST_F(ThreeRowTest, TheTurnGoesOnAcrossStopAndVisitsToTheMenu) {
   ThreeRow& t = open();
   start(t, 1);
   EXPECT_EQ(ui.Bubble1->text(), "Anna plays.\nChoose a month.");
-  t.Command2->click();
+  t.stopButton()->click();
   start(t, 2);
   EXPECT_EQ(ui.Bubble1->text(), "Ben plays.\nChoose a month.");
-  t.Command2->click();
-  t.Command8->click();
+  t.stopButton()->click();
+  t.menuButton()->click();
   EXPECT_FALSE(t.isVisible());
   ThreeRow& again = open();
   EXPECT_EQ(&again, &t);
   start(t, 1);
   EXPECT_EQ(ui.Bubble1->text(), "Anna plays.\nChoose a month.");
   // Cancelling the mode selector leaves the screen as "Stop" left it.
-  t.Command1->click();
+  t.startButton()->click();
   advance(20);
   Form<GameSelecter>().CancelButton->click();
   EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.Text1));
-  EXPECT_TRUE(shown(t.Command1));
+  EXPECT_TRUE(shown(t.startButton()));
 }
 
 TEST_F(ThreeRowTest, TheBubblesSpeakAgainAndContinueAlwaysComes) {
@@ -691,13 +691,13 @@ TEST_F(ThreeRowTest, StopCancelsEverythingStillToCome) {
       advance(c.afterAnswerMs);
     }
     const Mark from = mark();
-    t.Command2->click();
+    t.stopButton()->click();
     advance(10000);
     EXPECT_EQ(soundsSince(from), (Sounds{{"Blank.wav", 0}}));
     EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.Bubble2) || shown(ui.Text1) || shown(ui.ComTrue) ||
                  shown(ui.ComFalse) || shown(ui.ComContinue) || shown(ui.Again) ||
-                 shown(ui.Players) || shown(ui.WinningLine) || shown(t.Command2));
-    EXPECT_TRUE(shown(t.Command1) && shown(t.Command5) && shown(t.Command7) && shown(t.Command8));
+                 shown(ui.Players) || shown(ui.WinningLine) || shown(t.stopButton()));
+    EXPECT_TRUE(shown(t.startButton()) && shown(t.optionsButton()) && shown(t.notesButton()) && shown(t.menuButton()));
     EXPECT_EQ(labelsShown(), 0);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(squareColour(i), LightYellow) << "square " << i;
     EXPECT_EQ(t.game().CurrentPhase(), three_row::Phase::Idle);
@@ -751,7 +751,7 @@ TEST_F(ThreeRowTest, EveryStatementKeepsTheBubbleOfItsLayout) {
   EXPECT_EQ(turnSize, QSize(Px(3225 + 420), Px(780 + 600)));
   for (int n = 1; n <= three_row::StatementCount; ++n) {
     SCOPED_TRACE(n);
-    t.Command2->click();
+    t.stopButton()->click();
     start(t, 1);
     drawNext(n);
     doubleClick(ui.Box[0]);
@@ -761,5 +761,5 @@ TEST_F(ThreeRowTest, EveryStatementKeepsTheBubbleOfItsLayout) {
     EXPECT_EQ(ui.Bubble1->size(), QSize(Px(label.width + 420), Px(label.height + 600)));
     EXPECT_TRUE(TextInsideBubble(ui.Bubble1)) << ui.Bubble1->lines().join('|').toStdString();
   }
-  t.Command2->click();
+  t.stopButton()->click();
 }

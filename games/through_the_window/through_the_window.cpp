@@ -41,8 +41,6 @@ constexpr int LineLeft = 120, LineTop = 120;  // the first question inside its b
 constexpr int BoxInnerMargin = 60;
 constexpr int AnswerLength = 50;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // A name label of the room, or a box under the window: white with a thin black line, as
 // the window background colour is.
 void WhiteBox(QFrame* frame) {
@@ -225,10 +223,6 @@ ThroughTheWindow::ThroughTheWindow() : GameScreen(2) {
   BuildQuestions();
   BuildWordBox();
   BuildResult();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
 
   Background->setMouseTracking(true);
   Background->installEventFilter(this);
@@ -272,7 +266,7 @@ void ThroughTheWindow::BuildRoom() {
     ArticleView& view = m_articles[static_cast<std::size_t>(n)];
     view.label = new QLabel(m_room);
     view.label->setObjectName(QString("Article(%1)").arg(n));
-    view.label->setAccessibleName(Q(window::ObjectLabelText(window::ObjectOfPicture(n))).trimmed());
+    view.label->setAccessibleName(QStr(window::ObjectLabelText(window::ObjectOfPicture(n))).trimmed());
     view.label->setAttribute(Qt::WA_TransparentForMouseEvents);
     view.label->resize(window_art::ArticlePx, window_art::ArticlePx);
     const QPixmap picture = window_art::ArticlePicture(n, ratio);
@@ -344,7 +338,7 @@ void ThroughTheWindow::BuildWordBox() {
   const auto texts = window::WordBoxLayout({false, true, true, true, true, true, true, true});
   for (int k = 0; k < window::WordLabelCount; ++k) {
     auto* word = new WordButton(m_wordBox, QString("PrepLabel(%1)").arg(k),
-                                Q(texts[static_cast<std::size_t>(k)].text));
+                                QStr(texts[static_cast<std::size_t>(k)].text));
     word->resize(word->sizeHint().width(), Px(window::QuestionLineHeight));
     word->onSingleClick = [this] { FocusCurrentAnswer(); };
     connect(word, &QPushButton::clicked, this, [this, k] { WordChosen(k); });
@@ -410,7 +404,7 @@ void ThroughTheWindow::StartWindowRound(Mode mode) {
   ShowStopOnly();
   m_curtainUp.setEnabled(true);
   PlaySound(start.sound);
-  m_bubble->say(Q(start.bubble));
+  m_bubble->say(QStr(start.bubble));
   m_drop.setInterval(settings().ViewTime);
   m_drop.setEnabled(true);
 }
@@ -428,13 +422,9 @@ void ThroughTheWindow::ShowWords() {
 
 void ThroughTheWindow::ShowStopOnly() {
   // The keyboard waits on the background, never on "Stop": a stray Enter or Space while the
-  // blind is up would end the round. It must move before "Start" goes, or it would pass on.
+  // blind is up would end the round. It leaves whichever control of the round had it too.
   Background->setFocus();
-  Command8->hide();
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command2->show();
+  ShowPlayingButtons();
 }
 
 void ThroughTheWindow::StopGame() {
@@ -494,7 +484,7 @@ void ThroughTheWindow::DescribeRoom(bool open) {
     for (const char* sentence : window::ExampleSentences()) said << QString(sentence).trimmed() + ".";
   } else if (open) {
     for (const window::Placement& line : m_game.Placements())
-      said << Q(window::ReportLine(line.object, line.place)).replace(QRegularExpression("\\s+"), " ");
+      said << QStr(window::ReportLine(line.object, line.place)).replace(QRegularExpression("\\s+"), " ");
   }
   m_room->setAccessibleDescription(said.join(' '));
 }
@@ -552,7 +542,7 @@ void ThroughTheWindow::AskQuestions() {
       answer->hide();
       continue;
     }
-    const QString words = Q(questions.beginnings[static_cast<std::size_t>(i)]);
+    const QString words = QStr(questions.beginnings[static_cast<std::size_t>(i)]);
     question->setText(words);
     SetTextColour(question, window::AnswerColour);
     const int top = Px(LineTop + i * window::QuestionLineHeight);
@@ -645,7 +635,7 @@ void ThroughTheWindow::CheckAnswers() {
   AnswerBox* box = m_answers[static_cast<std::size_t>(outcome.line)];
   SetTextColour(box, window::NotUnderstoodColour);
   PlaySound(outcome.sound);
-  ShowMessage(this, Q(outcome.message), [this, box, line = outcome.line] {
+  ShowMessage(this, QStr(outcome.message), [this, box, line = outcome.line] {
     if (m_game.CurrentPhase() != Phase::Answering) return;
     m_ok->show();
     AnswerChanged();
@@ -661,7 +651,7 @@ void ThroughTheWindow::ShowResult(const window::CheckOutcome& outcome) {
   m_outcome = outcome;
   for (std::size_t i = 0; i < outcome.sentences.size() && i < m_questions.size(); ++i) {
     QLabel* question = m_questions[i];
-    question->setText(Q(outcome.sentences[i]));
+    question->setText(QStr(outcome.sentences[i]));
     SetTextColour(question, window::AnsweredColour);
     question->resize(std::min(question->sizeHint().width(),
                               m_questionBox->width() - Px(BoxInnerMargin) - question->x()),
@@ -672,7 +662,7 @@ void ThroughTheWindow::ShowResult(const window::CheckOutcome& outcome) {
   m_wordBox->hide();
   m_curtainUp.setEnabled(true);
   if (outcome.kind == window::CheckOutcome::Kind::AllRight) {
-    m_bubble->say(Q(outcome.bubble));
+    m_bubble->say(QStr(outcome.bubble));
   } else {
     for (QLabel* line : m_reportLines) delete line;
     m_reportLines.clear();
@@ -711,7 +701,7 @@ void ThroughTheWindow::WriteReportLine(int index) {
     if (m_outcome.reportLines[static_cast<std::size_t>(k)].find('\n') != std::string::npos)
       top += window::BetweenExtraHeight;
   }
-  const QStringList parts = Q(m_outcome.reportLines[static_cast<std::size_t>(index)]).split('\n');
+  const QStringList parts = QStr(m_outcome.reportLines[static_cast<std::size_t>(index)]).split('\n');
   for (const QString& part : parts) {
     auto* line = new QLabel(part, m_reportBox);
     line->setObjectName(QString("ReportLine(%1)").arg(m_reportLines.size()));
@@ -731,7 +721,7 @@ void ThroughTheWindow::AskSameAgain() {
   HideObjectLabel();
   m_placeLabelTimer.cancel();
   m_waitingThing.reset();
-  Command2->hide();
+  stopButton()->hide();
   m_again->ask();
 }
 
@@ -796,7 +786,7 @@ void ThroughTheWindow::PointerAt(PointerOver over, std::optional<Thing> thing, i
   if (m_objectLabelTimer.pending() && m_waitingArticle == article) return;
   HideObjectLabel();
   const QRect picture = m_articles[static_cast<std::size_t>(article)].label->geometry();
-  m_artLabel->setText(Q(window::ObjectLabelText(window::ObjectOfPicture(article))));
+  m_artLabel->setText(QStr(window::ObjectLabelText(window::ObjectOfPicture(article))));
   m_artLabel->setAccessibleName(m_artLabel->text().trimmed());
   m_artLabel->resize(m_artLabel->sizeHint());
   const QPoint at = picture.topLeft() +

@@ -93,7 +93,7 @@ class WindowTest : public ScreenTest {
   void start(ThroughTheWindow& t, int mode, const std::vector<double>& draws = FiveObjects) {
     if (mode != 3) s.ItemsToRemember = draws.size() == FiveObjects.size() ? 5 : 3;
     services.random.script(draws);
-    t.Command1->click();
+    t.startButton()->click();
     advance(20);
     GameSelecter& g = Form<GameSelecter>();
     g.Option1[static_cast<std::size_t>(mode)]->click();
@@ -191,9 +191,9 @@ class WindowTest : public ScreenTest {
 TEST_F(WindowTest, SetUpShowsTheFrameButtonsWithTheBlindDown) {
   ThroughTheWindow& t = open();
   EXPECT_EQ(t.windowTitle(), "Brightwick - Through the Window");
-  for (QPushButton* b : {t.Command1, t.Command5, t.Command7, t.Command8}) EXPECT_TRUE(shown(b));
-  EXPECT_FALSE(shown(t.Command2));
-  EXPECT_TRUE(t.Command1->hasFocus() || QApplication::focusWidget() == nullptr);
+  for (QPushButton* b : {t.startButton(), t.optionsButton(), t.notesButton(), t.menuButton()}) EXPECT_TRUE(shown(b));
+  EXPECT_FALSE(shown(t.stopButton()));
+  EXPECT_TRUE(t.startButton()->hasFocus() || QApplication::focusWidget() == nullptr);
   EXPECT_EQ(t.curtainHeight(), window::CurtainDown);
   EXPECT_EQ(blindPx(), Px(window::CurtainDown));
   EXPECT_EQ(blind->width(), Px(window::CurtainWidth));
@@ -218,8 +218,8 @@ TEST_F(WindowTest, AnEasyRoundLooksAsksAndReportsEveryWrongAnswerLineByLine) {
         << picture;
   EXPECT_EQ(bubble->text(), "Have a good look at the room!");
   EXPECT_TRUE(shown(bubble));
-  EXPECT_TRUE(shown(t.Command2));
-  EXPECT_FALSE(shown(t.Command1) || shown(t.Command5) || shown(t.Command7) || shown(t.Command8));
+  EXPECT_TRUE(shown(t.stopButton()));
+  EXPECT_FALSE(shown(t.startButton()) || shown(t.optionsButton()) || shown(t.notesButton()) || shown(t.menuButton()));
 
   // The blind rises 90 twips every 20 ms and stays up for the view time.
   EXPECT_EQ(t.curtainHeight(), 4320);
@@ -303,7 +303,7 @@ TEST_F(WindowTest, AnEasyRoundLooksAsksAndReportsEveryWrongAnswerLineByLine) {
                                                       {"e8002.wav", 13700},
                                                       {"e8102.wav", 14600}}));
   EXPECT_TRUE(shown(again));
-  EXPECT_FALSE(shown(t.Command2));
+  EXPECT_FALSE(shown(t.stopButton()));
   EXPECT_TRUE(again->yesButton()->hasFocus());
 }
 
@@ -315,7 +315,7 @@ TEST_F(WindowTest, TheFurnitureHidesWhatStandsBehindItAndTheFrontOfWhatStandsInI
   EXPECT_GT(depth("Article(3)"), depth("TableFront"));
   EXPECT_GT(depth("Article(2)"), depth("ChairFront"));
   EXPECT_GT(depth("Curtain"), depth("Article(3)"));
-  t.Command2->click();
+  t.stopButton()->click();
   start(t, 1, ThreeObjects);  // the ball in the box, the cat under the table, the ruler in the cupboard
   const std::pair<const char*, const char*> inside[] = {
       {"Article(3)", "Box"}, {"Article(4)", "Table"}, {"Article(5)", "Cupboard"}};
@@ -357,7 +357,7 @@ TEST_F(WindowTest, SameAgainComesThreeSecondsAfterTheLastPlace) {
   EXPECT_EQ(articlesShown().size(), 5u);
   EXPECT_EQ(t.curtainHeight(), 4320);
   EXPECT_EQ(services.sound.last(), "e8202.wav");
-  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.stopButton()));
 }
 
 TEST_F(WindowTest, AllRightInTheHarderGamePraisesAndTheBubbleSaysItAgain) {
@@ -390,7 +390,7 @@ TEST_F(WindowTest, AllRightInTheHarderGamePraisesAndTheBubbleSaysItAgain) {
   again->noButton()->click();
   EXPECT_FALSE(shown(again) || shown(bubble) || shown(questionBox));
   EXPECT_EQ(t.curtainHeight(), 4320);
-  for (QPushButton* b : {t.Command1, t.Command5, t.Command7, t.Command8}) EXPECT_TRUE(shown(b));
+  for (QPushButton* b : {t.startButton(), t.optionsButton(), t.notesButton(), t.menuButton()}) EXPECT_TRUE(shown(b));
 }
 
 TEST_F(WindowTest, TheLookPromptIsSaidAgainWhenItsBubbleIsClicked) {
@@ -426,7 +426,7 @@ TEST_F(WindowTest, OnlyTheHarderGameAtLevelOneForgivesSpellingMistakes) {
       EXPECT_EQ(messageText(), "I don't understand!\nTry again.");
       pressMessageOk();
     }
-    t.Command2->click();
+    t.stopButton()->click();
   }
 }
 
@@ -552,7 +552,7 @@ TEST_F(WindowTest, StopLowersTheBlindAndCancelsEverythingAtAnyMoment) {
     advance(m.after);
     ASSERT_NE(t.curtainHeight(), 4320);
     const std::size_t sounds = services.sound.played.size();
-    t.Command2->click();
+    t.stopButton()->click();
     EXPECT_EQ(t.curtainHeight(), 4320);
     EXPECT_EQ(blindPx(), Px(4320));
     EXPECT_FALSE(shown(questionBox) || shown(reportBox) || shown(wordBox) || shown(ok) ||
@@ -561,8 +561,8 @@ TEST_F(WindowTest, StopLowersTheBlindAndCancelsEverythingAtAnyMoment) {
     EXPECT_EQ(services.sound.played.size(), sounds);
     EXPECT_EQ(t.curtainHeight(), 4320);
     EXPECT_FALSE(shown(questionBox) || shown(again));
-    for (QPushButton* b : {t.Command1, t.Command5, t.Command7, t.Command8}) EXPECT_TRUE(shown(b));
-    EXPECT_FALSE(shown(t.Command2));
+    for (QPushButton* b : {t.startButton(), t.optionsButton(), t.notesButton(), t.menuButton()}) EXPECT_TRUE(shown(b));
+    EXPECT_FALSE(shown(t.stopButton()));
   }
 }
 
@@ -581,7 +581,7 @@ TEST_F(WindowTest, TheViewTimeOfTheOptionsIsTheTimeBeforeTheBlindFalls) {
     EXPECT_EQ(t.curtainHeight(), 270);
     advance(1);
     EXPECT_EQ(t.curtainHeight(), 315);
-    t.Command2->click();
+    t.stopButton()->click();
   }
 }
 
@@ -594,7 +594,7 @@ TEST_F(WindowTest, SeeTheWordsShowsTheSixExamplesUntilStop) {
               window_art::ArticleRect(a.left, a.top));
   for (QLabel* l : example) EXPECT_TRUE(shown(l));
   EXPECT_EQ(example[6]->text(), "The box is between the chair and the table");
-  EXPECT_FALSE(t.Command2->hasFocus());  // a stray key must not end the look
+  EXPECT_FALSE(t.stopButton()->hasFocus());  // a stray key must not end the look
   EXPECT_FALSE(shown(bubble));
   advance(BlindUp);
   EXPECT_EQ(t.curtainHeight(), 270);
@@ -604,7 +604,7 @@ TEST_F(WindowTest, SeeTheWordsShowsTheSixExamplesUntilStop) {
   EXPECT_EQ(t.curtainHeight(), 270);
   EXPECT_EQ(thingLabelsShown(), 0);
   EXPECT_TRUE(services.sound.played.empty());
-  t.Command2->click();
+  t.stopButton()->click();
   EXPECT_EQ(t.curtainHeight(), 4320);
   for (QLabel* l : example) EXPECT_FALSE(shown(l));
 }
@@ -762,16 +762,16 @@ TEST_F(WindowTest, TheKeyboardNeverWaitsOnStopSoAStrayKeyNeverEndsTheRound) {
     SCOPED_TRACE(testing::Message() << "mode " << mode);
     ThroughTheWindow& t = open();
     start(t, mode, ThreeObjects);
-    EXPECT_FALSE(t.Command2->hasFocus());
+    EXPECT_FALSE(t.stopButton()->hasFocus());
     EXPECT_TRUE(t.Background->hasFocus());
     StrayKeys();
     advance(BlindUp);
-    EXPECT_FALSE(t.Command2->hasFocus());
+    EXPECT_FALSE(t.stopButton()->hasFocus());
     StrayKeys();
-    EXPECT_TRUE(shown(t.Command2));  // the look goes on
+    EXPECT_TRUE(shown(t.stopButton()));  // the look goes on
     if (mode == 3) {
       EXPECT_EQ(t.game().CurrentPhase(), window::Phase::SeeingWords);
-      t.Command2->click();
+      t.stopButton()->click();
       continue;
     }
     EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Looking);
@@ -786,7 +786,7 @@ TEST_F(WindowTest, TheKeyboardNeverWaitsOnStopSoAStrayKeyNeverEndsTheRound) {
     enter(1);
     enter(2);
     EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Result);
-    EXPECT_FALSE(t.Command2->hasFocus());
+    EXPECT_FALSE(t.stopButton()->hasFocus());
     StrayKeys();
     EXPECT_TRUE(shown(bubble));  // all right: the praise stays
     advance(3020);
@@ -797,11 +797,11 @@ TEST_F(WindowTest, TheKeyboardNeverWaitsOnStopSoAStrayKeyNeverEndsTheRound) {
     services.random.script(ThreeObjects);
     again->yesButton()->click();
     EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Looking);
-    EXPECT_FALSE(t.Command2->hasFocus());
+    EXPECT_FALSE(t.stopButton()->hasFocus());
     StrayKeys();
     EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Looking);
-    EXPECT_TRUE(shown(t.Command2));
-    t.Command2->click();
+    EXPECT_TRUE(shown(t.stopButton()));
+    t.stopButton()->click();
   }
 }
 
@@ -829,7 +829,7 @@ TEST_F(WindowTest, AReplayOfThePraiseThenYesLeavesNothingOfTheEndedRound) {
   advance(s.ViewTime + BlindDown);
   EXPECT_EQ(soundsSince(y), (std::vector<PlayedSound>{{"e8202.wav", 0}}));
   EXPECT_FALSE(shown(again));
-  EXPECT_TRUE(shown(t.Command2));
+  EXPECT_TRUE(shown(t.stopButton()));
   EXPECT_TRUE(shown(questionBox));
   EXPECT_EQ(t.game().CurrentPhase(), window::Phase::Answering);
   EXPECT_TRUE(answer[0]->hasFocus());

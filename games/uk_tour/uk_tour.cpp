@@ -35,8 +35,6 @@ constexpr double BoxLeft = 6540, BoxTop = 2820, BoxWidth = 2040, BoxHeight = 495
 constexpr double DiceLeft = 7635, DiceTop = 3540, DiceSize = 750;
 constexpr double FrameLeft = 5700, FrameTop = 1260, FrameWidth = 3870, FrameHeight = 3360;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // The map and the course, drawn once per size under every other control.
 class MapView : public QWidget {
  public:
@@ -109,10 +107,6 @@ UkTour::UkTour() : GameScreen(9) {
   BuildBubbles();
   BuildControls();
   BuildTownFrames();
-  for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                     static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-                     static_cast<QWidget*>(Command8)})
-    w->raise();
   Pending.track(m_moveTimer);
   m_moveTimer.onTick([this] { MoveTick(); });
   ApplyPlayerColours();
@@ -250,7 +244,7 @@ void UkTour::BuildControls() {
     ShowRaceMarkers(false);
     m_sumBubble->hide();
     for (QLabel* bike : m_bikes) bike->hide();
-    Command2->show();
+    stopButton()->show();
     NewTourGame();
   };
   m_again->onNo = [this] { StopGame(); };
@@ -316,15 +310,15 @@ void UkTour::BuildTownFrames() {
 
 void UkTour::OptionsClosed() {
   ApplyPlayerColours();
-  ShowName(m_playerNames[0], Q(settings().Player1Name));
-  ShowName(m_playerNames[1], Q(settings().Player2Name));
+  ShowName(m_playerNames[0], QStr(settings().Player1Name));
+  ShowName(m_playerNames[1], QStr(settings().Player2Name));
 }
 
 void UkTour::ApplyPlayerColours() {
   const Settings& s = settings();
   const qreal ratio = devicePixelRatioF();
   // The file of player 1's colour holds a picture for each colour of player 2's.
-  QImageReader tokens(Q(s.PictureDir + "TwoTokens" + std::to_string(s.Player1Colour) + ".ico"));
+  QImageReader tokens(QStr(s.PictureDir + "TwoTokens" + std::to_string(s.Player1Colour) + ".ico"));
   m_twoTokens->setPixmap(tokens.jumpToImage(s.Player2Colour) ? QPixmap::fromImage(tokens.read())
                                                                : QPixmap());
   const std::array<int, 2> colours = {s.Player1Colour, s.Player2Colour};
@@ -340,17 +334,13 @@ void UkTour::ApplyPlayerColours() {
 }
 
 void UkTour::StartGame(int mode) {
-  Command1->hide();
-  Command5->hide();
-  Command7->hide();
-  Command8->hide();
-  Command2->show();
+  ShowPlayingButtons();
   if (mode == 3) {
     for (QLabel* label : m_townNames) {
       label->show();
       label->raise();
     }
-    Command2->setFocus();
+    stopButton()->setFocus();
     return;
   }
   m_race.Stop();
@@ -448,8 +438,8 @@ void UkTour::NextTurn() {
 
 void UkTour::BeginTurn(const tour::TurnStart& turn) {
   m_continue->hide();
-  SayFitted(m_turnBubble, Q(turn.turnText));
-  SaySum(Q(turn.question), turn.layout);
+  SayFitted(m_turnBubble, QStr(turn.turnText));
+  SaySum(QStr(turn.question), turn.layout);
   SpeakQuestion();
   ShowAnswerBox(turn.boxLimit);
 }
@@ -489,7 +479,7 @@ void UkTour::CheckSumAnswer() {
       return;
     case Kind::Wrong:
       SayFitted(m_turnBubble, tour::WrongText);
-      SaySum(Q(out.explanation), out.layout);
+      SaySum(QStr(out.explanation), out.layout);
       PlaySequence();
       return;
     case Kind::NotUnderstood:
@@ -513,9 +503,9 @@ void UkTour::PlaySequence() {
           {tour::ThrowAfterMs,
            [this] {
              m_diceStop->setPixmap(QPixmap(
-                 Q(settings().PictureDir + "DiceStop" + std::to_string(m_stillFace) + ".gif")));
+                 QStr(settings().PictureDir + "DiceStop" + std::to_string(m_stillFace) + ".gif")));
              m_diceStop->setAccessibleName(
-                 QString("The dice, showing %1").arg(Q(tour::NumberToWord(m_stillFace))));
+                 QString("The dice, showing %1").arg(QStr(tour::NumberToWord(m_stillFace))));
              m_diceStop->show();
              m_throw->show();
              m_throw->raise();
@@ -551,7 +541,7 @@ void UkTour::PlaySequence() {
              PlaySound(tour::LondonSound);
              m_ending.cancel();
              m_ending.after(tour::AgainAfterMs, [this] {
-               Command2->hide();
+               stopButton()->hide();
                m_again->ask();
              });
            }},
@@ -577,12 +567,12 @@ void UkTour::ThrowDice() {
   Randomize();
   const int value = m_race.Throw([] { return Rnd(); });
   if (value == 0) return;
-  m_diceRoll->LoadAnimatedGIF_File(Q(settings().PictureDir + "Dice" + std::to_string(value) + ".gif"));
+  m_diceRoll->LoadAnimatedGIF_File(QStr(settings().PictureDir + "Dice" + std::to_string(value) + ".gif"));
   m_stillFace = value;
   m_diceRoll->show();
   m_diceRoll->raise();
   m_roll.after(tour::RollMs, [this, value] {
-    m_diceWord->setText(Q(tour::NumberToWord(value)));
+    m_diceWord->setText(QStr(tour::NumberToWord(value)));
     m_diceWord->setAccessibleName(m_diceWord->text());
     m_diceWord->show();
     m_diceWord->raise();
@@ -617,7 +607,7 @@ void UkTour::PlaceBike(const tour::MoveTick& step) {
   bike->show();
   bike->raise();
   bike->setAccessibleName(QString("%1's bike on square %2")
-                              .arg(Q(m_race.NameOf(m_race.CurrentPlayer())))
+                              .arg(QStr(m_race.NameOf(m_race.CurrentPlayer())))
                               .arg(step.square));
   if (step.together) {
     m_twoTokens->move(bike->pos());
@@ -675,7 +665,7 @@ void UkTour::TownChecked(const tour::TownOutcome& out) {
       m_nameFrame->hide();
       m_box->hide();
       m_answer.cancel();
-      SaySum(Q(out.text), BubbleLayout::OneLine);
+      SaySum(QStr(out.text), BubbleLayout::OneLine);
       SayTownName();
       m_continue->show();
       m_continue->raise();
@@ -703,7 +693,7 @@ void UkTour::ClearTownOptions() {
 
 void UkTour::AnnounceWinner() {
   m_turnBubble->hide();
-  SaySum(Q(m_race.WinnerText()), BubbleLayout::TwoLines);
+  SaySum(QStr(m_race.WinnerText()), BubbleLayout::TwoLines);
   PlaySequence();
 }
 
@@ -754,8 +744,8 @@ void UkTour::ShowRaceMarkers(bool shown) {
   for (QLabel* disk : m_colourDisks) disk->setVisible(shown);
   for (QLabel* name : m_playerNames) name->setVisible(shown);
   if (!shown) return;
-  ShowName(m_playerNames[0], Q(settings().Player1Name));
-  ShowName(m_playerNames[1], Q(settings().Player2Name));
+  ShowName(m_playerNames[0], QStr(settings().Player1Name));
+  ShowName(m_playerNames[1], QStr(settings().Player2Name));
 }
 
 void UkTour::PutBikesOnBelfast() {

@@ -58,7 +58,7 @@ class UkTourTest : public ScreenTest {
   void start(int mode, std::vector<double> draws = Addition(3, 4)) {
     if (!screen) open();
     services.random.script(std::move(draws));
-    screen->Command1->click();
+    screen->startButton()->click();
     advance(20);
     GameSelecter& g = Form<GameSelecter>();
     g.Option1[static_cast<std::size_t>(mode)]->click();
@@ -399,14 +399,14 @@ TEST_F(UkTourTest, AWholeRaceEndsInLondonAndTheNextStartsWithTheOtherPlayer) {
   advance(4000);
   EXPECT_EQ(soundsSince(ended), (Sounds{{"eg009.wav", 400}, {"e4108.wav", 1200}}));
   EXPECT_TRUE(shown(get("Again")));
-  EXPECT_FALSE(shown(screen->Command2));
+  EXPECT_FALSE(shown(screen->stopButton()));
 
   services.random.script(Addition(1, 2));
   get<QPushButton>("ComYes")->click();
   EXPECT_EQ(bubble(1)->text(), " Ben starts.");
   EXPECT_EQ(get("Bike(1)")->pos(), QPoint(Px(1230), Px(1545)));
   EXPECT_TRUE(shown(get("TwoTokens")));
-  EXPECT_TRUE(shown(screen->Command2));
+  EXPECT_TRUE(shown(screen->stopButton()));
 }
 
 TEST_F(UkTourTest, TheAgainPanelComesAfterTheWinningSequence) {
@@ -436,7 +436,7 @@ TEST_F(UkTourTest, TheAgainPanelComesAfterTheWinningSequence) {
   advance(2000);
   EXPECT_TRUE(soundsSince(asked).empty());
   get<QPushButton>("ComNo")->click();
-  EXPECT_TRUE(shown(screen->Command1));
+  EXPECT_TRUE(shown(screen->startButton()));
   EXPECT_FALSE(shown(get("Bike(1)")));
 }
 
@@ -466,7 +466,7 @@ TEST_F(UkTourTest, YesAfterHearingTheEndAgainLeavesNothingOfTheEndedRace) {
   const long long yes = services.clock.elapsed();
   advance(10000);
   EXPECT_FALSE(shown(get("Again")));
-  EXPECT_TRUE(shown(screen->Command2));
+  EXPECT_TRUE(shown(screen->stopButton()));
   EXPECT_TRUE(shown(bubble(2)));
   EXPECT_EQ(bubble(2)->text(), "What's one plus two?");
   for (const PlayedSound& p : soundsSince(yes))
@@ -511,7 +511,7 @@ TEST_F(UkTourTest, StopCancelsEverythingAndHidesTheRace) {
   services.random.script({Face(5)});
   get<QPushButton>("ComDice")->click();
   advance(tour::RollMs + 1500);  // the bike is moving
-  screen->Command2->click();
+  screen->stopButton()->click();
   const std::size_t played = services.sound.played.size();
   advance(20000);
   EXPECT_EQ(services.sound.played.size(), played);
@@ -520,9 +520,9 @@ TEST_F(UkTourTest, StopCancelsEverythingAndHidesTheRace) {
                            "DiceRoll", "DiceStop", "DiceWord", "Spot(0)", "Spot(25)",
                            "ColourDisk(1)", "Label3", "TownFrame1", "TownFrame2", "ComDice"})
     EXPECT_FALSE(shown(get(name))) << name;
-  EXPECT_TRUE(shown(screen->Command1));
-  EXPECT_TRUE(shown(screen->Command8));
-  EXPECT_FALSE(shown(screen->Command2));
+  EXPECT_TRUE(shown(screen->startButton()));
+  EXPECT_TRUE(shown(screen->menuButton()));
+  EXPECT_FALSE(shown(screen->stopButton()));
 }
 
 TEST_F(UkTourTest, SeeTheTownsShowsTheirNamesUntilStop) {
@@ -530,9 +530,9 @@ TEST_F(UkTourTest, SeeTheTownsShowsTheirNamesUntilStop) {
   for (int i = 0; i < tour::TownCount; ++i)
     EXPECT_TRUE(shown(get(QString("TownName(%1)").arg(i)))) << i;
   EXPECT_EQ(get<QLabel>("TownName(9)")->text(), "Plymouth");
-  EXPECT_EQ(screen->focusWidget(), screen->Command2);
+  EXPECT_EQ(screen->focusWidget(), screen->stopButton());
   EXPECT_FALSE(shown(bubble(1)));
-  screen->Command2->click();
+  screen->stopButton()->click();
   EXPECT_FALSE(shown(get("TownName(0)")));
 }
 
@@ -661,7 +661,7 @@ TEST_F(UkTourTest, TwoBikesOnOneSquareShowBothPlayersColours) {
       else
         EXPECT_LT(counts[row], 10) << PlayerColourNames[row] << " is drawn";
     }
-    screen->Command2->click();
+    screen->stopButton()->click();
   }
 }
 
