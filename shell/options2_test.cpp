@@ -173,16 +173,21 @@ TEST_F(Options2Test, TypedNamesTakeCapitalsAtTheStartAndAfterASpace) {
 }
 
 TEST_F(Options2Test, ANameBoxKeepsTwentyFiveCharactersOnOneLine) {
+  // A paste reads as the same keys typed (each word gets its capital); text set straight into
+  // the box is only cleaned.
   struct Case {
     QString pasted;
     QString kept;
+    QString inserted;
   } cases[] = {
-      {"Anna\nSmith", "Anna Smith"},
-      {"Anna\r\nSmith\r\n", "Anna Smith "},
-      {"Bartholomew Montgomery-Fitzwilliam the Third", "Bartholomew Montgomery-Fi"},
-      {"Tab\tbed\x01\x7f", "Tab bed"},
-      {QString(24, 'a') + QString::fromUtf8("😀"), QString(24, 'a')},
-      {QString::fromUtf8("Zoë Łukasz Weiß"), QString::fromUtf8("Zoë Łukasz Weiß")},
+      {"Anna\nSmith", "Anna Smith", "Anna Smith"},
+      {"Anna\r\nSmith\r\n", "Anna Smith ", "Anna Smith "},
+      {"Bartholomew Montgomery-Fitzwilliam the Third", "Bartholomew Montgomery-Fi",
+       "Bartholomew Montgomery-Fi"},
+      {"Tab\tbed\x01\x7f", "Tab Bed", "Tab bed"},
+      {QString(24, 'a') + QString::fromUtf8("😀"), "A" + QString(23, 'a'), QString(24, 'a')},
+      {QString::fromUtf8("Zoë Łukasz Weiß"), QString::fromUtf8("Zoë Łukasz Weiß"),
+       QString::fromUtf8("Zoë Łukasz Weiß")},
   };
   options(Tour);
   for (const auto& c : cases) {
@@ -192,7 +197,7 @@ TEST_F(Options2Test, ANameBoxKeepsTwentyFiveCharactersOnOneLine) {
     EXPECT_EQ(box(1)->text(), c.kept) << c.pasted.toStdString();
     box(1)->clear();
     box(1)->insert(c.pasted);
-    EXPECT_EQ(box(1)->text(), c.kept) << c.pasted.toStdString();
+    EXPECT_EQ(box(1)->text(), c.inserted) << c.pasted.toStdString();
   }
   box(0)->setText(QString(30, 'x'));
   EXPECT_EQ(box(0)->text().size(), 25);

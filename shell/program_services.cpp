@@ -7,7 +7,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <optional>
 #include <random>
 #include <unordered_map>
@@ -17,11 +19,19 @@
 
 namespace {
 
+// Each count is a one-shot Qt timer to the tick's due time: the `Timer` arms the next one,
+// from when the tick was due, so late ticks do not push the ones after them back.
 class QtTimerEngine : public QObject, public TimerEngine {
  public:
-  void arm(Timer& timer, int ms) override {
+  long long steadyMs() override {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  void arm(Timer& timer, long long dueMs) override {
     disarm(timer);
-    const int id = startTimer(ms, Qt::PreciseTimer);
+    const long long wait = std::clamp(dueMs - steadyMs(), 0LL, static_cast<long long>(INT_MAX));
+    const int id = startTimer(static_cast<int>(wait), Qt::PreciseTimer);
     if (id == 0) return;
     m_byId[id] = &timer;
     m_byTimer[&timer] = id;
@@ -39,7 +49,10 @@ class QtTimerEngine : public QObject, public TimerEngine {
  protected:
   void timerEvent(QTimerEvent* e) override {
     auto it = m_byId.find(e->timerId());
-    if (it != m_byId.end()) it->second->fire();
+    if (it == m_byId.end()) return;
+    Timer* timer = it->second;
+    disarm(*timer);
+    timer->fire();
   }
 
  private:

@@ -26,3 +26,5 @@ void Beep() {
 }
 
 WallTime Now() { return services().clock ? services().clock->now() : WallTime{}; }
+
+long long SteadyMs() { return services().timers ? services().timers->steadyMs() : 0; }

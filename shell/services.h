@@ -6,12 +6,16 @@
 
 class Timer;
 
-// Runs the program's timers: Qt precise timers in the program, a virtual clock in tests.
+// Runs the program's timers on a steady clock: Qt precise timers in the program, a virtual
+// clock in tests.
 class TimerEngine {
  public:
   virtual ~TimerEngine() = default;
-  // Starts counting `ms` from now for `timer`; replaces any count already running.
-  virtual void arm(Timer& timer, int ms) = 0;
+  // Milliseconds on the steady clock (never set back, unlike the wall clock).
+  virtual long long steadyMs() = 0;
+  // Calls `timer.fire()` once, when the steady clock reaches `dueMs` (at once if it has
+  // passed); replaces any count already running for `timer`.
+  virtual void arm(Timer& timer, long long dueMs) = 0;
   virtual void disarm(Timer& timer) = 0;
 };
 
@@ -69,3 +73,5 @@ int RndInt(int n);
 void Randomize();
 void Beep();
 WallTime Now();
+// Milliseconds on the steady clock: time limits are measured on it, not by counting ticks.
+long long SteadyMs();

@@ -1,5 +1,7 @@
 #include "shell/settings.h"
 
+#include <filesystem>
+
 Settings& settings() {
   static Settings record;
   return record;
@@ -38,6 +40,13 @@ void BuildFolders(Settings& s, const std::string& programFolder) {
   s.AppDir = AppDirFrom(programFolder);
   s.SoundDir = s.AppDir + "Sound/";
   s.PictureDir = s.AppDir + "Pictures/";
+}
+
+std::string DataFolderFor(const std::string& programFolder, const std::string& installedData) {
+  const std::string beside = AppDirFrom(programFolder);
+  std::error_code error;
+  if (installedData.empty() || std::filesystem::is_directory(beside + "Sound", error)) return beside;
+  return AppDirFrom((std::filesystem::path(beside) / installedData).lexically_normal().string());
 }
 
 std::uint32_t PlayerColour(int row) {

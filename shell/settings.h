@@ -7,7 +7,7 @@
 #include <string>
 
 struct Settings {
-  std::string AppDir;      // the program's folder, ending in exactly one separator
+  std::string AppDir;      // the folder of the program's data, ending in exactly one separator
   std::string SoundDir;    // AppDir + "Sound/"
   std::string PictureDir;  // AppDir + "Pictures/"
 
@@ -41,8 +41,15 @@ void SetDefaults(Settings& s);
 // The program folder with exactly one trailing separator.
 std::string AppDirFrom(const std::string& programFolder);
 
-// Fills AppDir, SoundDir and PictureDir from the folder that holds the program.
+// Fills AppDir, SoundDir and PictureDir from the folder that holds the program's data.
 void BuildFolders(Settings& s, const std::string& programFolder);
+
+// The folder that holds the program's data (Sound/, Pictures/, doc/). In the build tree that is
+// the program's own folder, recognised by its Sound folder; an installed program lives apart
+// from its data (/usr/bin and /usr/share/brightwick), which it reaches by `installedData`, a
+// path relative to the program's folder such as "../share/brightwick". The answer ends in
+// exactly one separator.
+std::string DataFolderFor(const std::string& programFolder, const std::string& installedData);
 
 // The seven player colours, rows 0..6, as &H00BBGGRR& values.
 inline constexpr std::array<std::uint32_t, 7> PlayerColours = {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
 TEST(Settings, AFreshRunStartsFromTheDefaultsWhateverWasChosenBefore) {
   Settings s;
   s.MusicOn = false;
@@ -54,6 +58,34 @@ TEST(Settings, FoldersEndInExactlyOneSeparator) {
     EXPECT_EQ(s.SoundDir, c.sound) << c.folder;
     EXPECT_EQ(s.PictureDir, c.pictures) << c.folder;
   }
+}
+
+TEST(Settings, TheDataIsBesideTheProgramInTheBuildTreeAndInTheSharedFolderWhenInstalled) {
+  enum Beside { Nothing, SoundFolder, SoundFile };
+  struct Case {
+    const char* what;
+    Beside beside;
+    const char* installedData;
+    const char* expected;  // relative to the temporary root
+  } cases[] = {
+      {"build tree", SoundFolder, "../share/brightwick", "bin/"},
+      {"installed", Nothing, "../share/brightwick", "share/brightwick/"},
+      {"installed, path ending in a separator", Nothing, "../share/brightwick/", "share/brightwick/"},
+      {"a file named Sound is no data folder", SoundFile, "../share/brightwick", "share/brightwick/"},
+      {"no installed folder known", Nothing, "", "bin/"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const std::filesystem::path bin = std::filesystem::path(root.path().toStdString()) / "bin";
+    std::filesystem::create_directories(bin);
+    if (c.beside == SoundFolder) std::filesystem::create_directory(bin / "Sound");
+    if (c.beside == SoundFile) std::ofstream(bin / "Sound") << "not a folder";
+    EXPECT_EQ(DataFolderFor(bin.string(), c.installedData),
+              root.path().toStdString() + "/" + c.expected)
+        << c.what;
+  }
+  EXPECT_EQ(DataFolderFor("/nonexistent/bin", "/opt/brightwick-data"), "/opt/brightwick-data/");
 }
 
 TEST(Settings, PlayerColourGivesTheSevenColoursInRowOrder) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "shell/steps.h"
 #include "shell/testing/test_services.h"
 
 namespace {
@@ -128,4 +131,117 @@ TEST_F(TimerTest, ScriptedDrawsComeInOrderAndRndIntTakesTheWholePart) {
   EXPECT_EQ(RndInt(18), 10);
   Randomize();
   EXPECT_EQ(services.random.reseeds, 1);
+}
+
+// --- Late ticks: a busy machine stalls the clock, and the missed intervals follow at once ---
+
+TEST_F(TimerTest, ALateTickDeliversTheMissedIntervalsAndKeepsTheBeat) {
+  Timer t(100, record("t"));
+  t.setEnabled(true);
+  clock.advance(100);
+  clock.stall(250);  // the ticks due at 200 and 300 come at 350
+  clock.advance(0);
+  clock.advance(50);  // the next one still comes at 400, not 450
+  EXPECT_EQ(log, (std::vector<std::string>{"t@100", "t@350", "t@350", "t@400"}));
+}
+
+TEST_F(TimerTest, ATimerSwitchedOffBeforeItsLateTicksGetsNone) {
+  Timer t(100, record("t"));
+  Steps steps;
+  steps.after(100, [&] { log.push_back("step"); });
+  t.setEnabled(true);
+  clock.stall(550);
+  t.setEnabled(false);
+  steps.cancel();
+  clock.advance(1000);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(TimerTest, AHandlerThatEndsOrChangesItsCountEndsTheCatchingUp) {
+  struct Case {
+    const char* what;
+    std::function<void(Timer&, int tick)> handler;
+    int ticksAtOnce;
+  };
+  std::unique_ptr<Timer> doomed;
+  const Case cases[] = {
+      {"switched off at the second tick", [](Timer& t, int n) { if (n == 2) t.setEnabled(false); }, 2},
+      {"a new interval at the first tick", [](Timer& t, int n) { if (n == 1) t.setInterval(5000); }, 1},
+      {"destroyed at the third tick", [&](Timer&, int n) { if (n == 3) doomed.reset(); }, 3},
+  };
+  for (const Case& c : cases) {
+    doomed = std::make_unique<Timer>(100);
+    int ticks = 0;
+    Timer& t = *doomed;
+    t.onTick([&] { c.handler(t, ++ticks); });
+    t.setEnabled(true);
+    clock.stall(950);  // nine ticks due
+    clock.advance(0);
+    EXPECT_EQ(ticks, c.ticksAtOnce) << c.what;
+    doomed.reset();
+  }
+}
+
+TEST_F(TimerTest, ANewIntervalSetInALateTickCountsFromWhenThatTickWasDue) {
+  Timer t(100);
+  t.onTick([&] {
+    log.push_back(std::to_string(clock.elapsed()));
+    t.setInterval(300);
+  });
+  t.setEnabled(true);
+  clock.stall(250);
+  clock.advance(150);  // due at 100, comes at 250; the next is due at 400, not 550
+  EXPECT_EQ(log, (std::vector<std::string>{"250", "400"}));
+}
+
+TEST_F(TimerTest, AStallOfAnHourMakesUpOnlyTheLastSecond) {
+  Timer t(20);
+  int ticks = 0;
+  t.onTick([&] { ++ticks; });
+  t.setEnabled(true);
+  clock.stall(3600 * 1000);
+  clock.advance(0);
+  EXPECT_EQ(ticks, Timer::CatchUpLimitMs / 20 + 1);
+  ticks = 0;
+  clock.advance(20);
+  EXPECT_EQ(ticks, 1) << "on its beat again";
+}
+
+TEST_F(TimerTest, AChainOfStepsKeepsItsLengthWhenItsTicksComeLate) {
+  Steps steps;
+  steps.sequence({{1000, record("a")}, {1000, record("b")}, {1000, record("c")}});
+  clock.advance(500);
+  clock.stall(700);  // "a" comes 200 ms late
+  clock.advance(0);
+  clock.advance(700);
+  clock.stall(1000);  // "b", due at 2000, comes at 2900
+  clock.advance(0);
+  clock.advance(100);
+  EXPECT_EQ(log, (std::vector<std::string>{"a@1200", "b@2900", "c@3000"}));
+}
+
+TEST_F(TimerTest, AWalkOfTwoTimersTakingTurnsEndsOnTime) {
+  // A stride and a pause handing over to each other, as the walks do, 16 times.
+  Timer stride(120), pause(230);
+  int strides = 0;
+  long long endedAt = -1;
+  stride.onTick([&] {
+    stride.setEnabled(false);
+    pause.setEnabled(true);
+  });
+  pause.onTick([&] {
+    pause.setEnabled(false);
+    if (++strides == 16)
+      endedAt = clock.elapsed();
+    else
+      stride.setEnabled(true);
+  });
+  stride.setEnabled(true);
+  for (int i = 0; i < 8; ++i) {
+    clock.advance(300);
+    clock.stall(400);
+  }
+  clock.advance(5600 - clock.elapsed());
+  EXPECT_EQ(strides, 16);
+  EXPECT_EQ(endedAt, 5600);
 }

@@ -66,6 +66,8 @@ class EveryGameTest : public ScreenTest, public ::testing::WithParamInterface<Pl
   // One thing a learner does by keys alone: answers a message, types into the box that has
   // the focus, or presses the focused control of the game (never a frame button).
   void learnerActs(GameScreen& screen, int turn) {
+    // (The arrows are left out: among buttons they move the focus as Tab does, and a learner
+    // who hears "Stop" does not press it.)
     if (messageBox()) {
       pressOk();
       return;
@@ -82,11 +84,7 @@ class EveryGameTest : public ScreenTest, public ::testing::WithParamInterface<Pl
     const bool frameButton = focus == screen.Command1 || focus == screen.Command2 ||
                              focus == screen.Command5 || focus == screen.Command7 ||
                              focus == screen.Command8;
-    if (qobject_cast<QAbstractButton*>(focus) && !frameButton) {
-      // Now and then the arrows first, as a learner looks through a group of choices.
-      if (turn % 3 == 0) key(focus, Qt::Key_Down, "");
-      key(focus, Qt::Key_Space, " ");
-    }
+    if (qobject_cast<QAbstractButton*>(focus) && !frameButton) key(focus, Qt::Key_Space, " ");
   }
 
   static std::vector<SpeechBubble*> visibleBubbles(GameScreen& screen) {
@@ -167,10 +165,12 @@ TEST_P(EveryGameTest, NoPanelLooksLikeAWindowToAScreenReader) {
   }
 }
 
+// The boxes are the same in every mode: each game's screen once.
+class EveryGameBoxTest : public EveryGameTest {};
+
 // Every answer box of the game takes a paste as it takes the same keys typed one by one: the
 // game's own key filter and the capital rule apply, refused characters beep.
-TEST_P(EveryGameTest, APasteReadsAsTheSameKeysTyped) {
-  if (GetParam().mode != 1) GTEST_SKIP() << "the boxes are the same in every mode";
+TEST_P(EveryGameBoxTest, APasteReadsAsTheSameKeysTyped) {
   GameScreen& screen = open();
   const QStringList samples = {"friday",       "Turn LEFT please", "twelve 12",
                                "I’d like eggs", "red.",             "Are they your aunt?",
@@ -201,6 +201,12 @@ TEST_P(EveryGameTest, APasteReadsAsTheSameKeysTyped) {
   }
 }
 
+std::vector<Play> EveryGame() {
+  std::vector<Play> out;
+  for (int game = 1; game <= GameCount; ++game) out.push_back({game, 1});
+  return out;
+}
+
 std::vector<Play> EveryGameInBothModes() {
   std::vector<Play> out;
   for (int game = 1; game <= GameCount; ++game)
@@ -212,6 +218,11 @@ INSTANTIATE_TEST_SUITE_P(Games, EveryGameTest, ::testing::ValuesIn(EveryGameInBo
                          [](const auto& info) {
                            return std::string(GameOf(info.param.game).formName) +
                                   (info.param.mode == 1 ? "Easy" : "Harder");
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryGameBoxTest, ::testing::ValuesIn(EveryGame()),
+                         [](const auto& info) {
+                           return std::string(GameOf(info.param.game).formName);
                          });
 
 }  // namespace

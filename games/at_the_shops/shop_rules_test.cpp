@@ -237,6 +237,12 @@ struct RequestCase {
   int score;
 };
 
+// A case names itself by its request and level, which stay the same from build to build; so the
+// test runner's names do too, and they stay one line long.
+void PrintTo(const RequestCase& c, std::ostream* os) {
+  *os << '"' << c.request << "\" at level " << c.level;
+}
+
 class RequestTable : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(RequestTable, ShopkeeperAnswers) {
@@ -287,15 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"thanks", 1, Fruit, 1, 4, "I'm sorry.\nI don't understand.", 0},
         RequestCase{"What do you sell?", 2, Fruit, 9, 7, "We sell roses, daffoldils, flowerpots, etc.", 0},
         RequestCase{"What do you sell? Apples", 2, Fruit, 5, 7, "We sell melons, grapes, apples, etc.", 0},
-        RequestCase{"Я хочу яблоки 😀", 1, Fruit, 5, 4, "I'm sorry.\nI don't understand.", 0}),
-    [](const ::testing::TestParamInfo<RequestCase>& info) {
-      // The request's letters and the level name the case: "IdliketwopoundsofapplesPlease_2".
-      std::string name;
-      for (const char* c = info.param.request; *c; ++c)
-        if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z')) name += *c;
-      return (name.empty() ? std::string("Other") : name) + "_level" + std::to_string(info.param.level) + "_" +
-             std::to_string(info.index);
-    });
+        RequestCase{"Я хочу яблоки 😀", 1, Fruit, 5, 4, "I'm sorry.\nI don't understand.", 0}));
 
 TEST(Requests, ABoughtItemIsNoLongerOnTheList) {
   ListDraw draws;

@@ -452,6 +452,7 @@ void Pongo::NewGame() {
   ShowBar();
   m_counter->show();
   m_counterTimer.setInterval(pongo::CounterInterval(settings().ViewTime));
+  m_bar.Run(SteadyMs());
   m_counterTimer.setEnabled(true);
   NextQuestion();
 }
@@ -498,7 +499,9 @@ void Pongo::AnswerEntered() {
   const pongo::Answer answer = m_game.Give(m_answerBox->text().toStdString());
   if (answer.kind == pongo::Answer::Kind::NotUnderstood) {
     m_counterTimer.setEnabled(false);
+    m_bar.Pause(SteadyMs());
     ShowNotUnderstood(this, [this] {
+      m_bar.Run(SteadyMs());
       m_counterTimer.setEnabled(true);
       if (m_mode == Mode::Easy) m_wordList->show();
       ReadyAnswerBox();
@@ -537,7 +540,8 @@ void Pongo::ShowBar() {
 }
 
 void Pongo::CounterTick() {
-  const bool timeUp = m_bar.Tick();
+  // The bar shows the time played, however many ticks a busy machine has delivered.
+  const bool timeUp = m_bar.Update(SteadyMs(), m_counterTimer.interval());
   ShowBar();
   if (!timeUp) return;
   m_counterTimer.setEnabled(false);

@@ -2,7 +2,8 @@
 // set-up timer's 20 ms, then 25 ticks of 100 ms) and the time bar's 722 ticks at the shortest
 // and the longest time allowed (a game with no answer, from "OK" in the mode selector to the
 // report card). Also the processor time the screen takes while it is hidden behind the menu.
-// Not a test: run it by hand (it takes about a minute and a half) and read the figures.
+// `--load N` runs N busy processes beside it for the whole run. Not a test: run it by hand (it
+// takes about a minute and a half), on a quiet machine and under load, and read the figures.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -18,6 +19,7 @@
 #include "shell/program_services.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
+#include "tools/bench_load.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ double ProcessorMs() { return 1000.0 * std::clock() / CLOCKS_PER_SEC; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  BusyLoad load(argc, argv);
   qputenv("SDL_AUDIODRIVER", "dummy");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

@@ -261,6 +261,27 @@ bool TimeBar::Tick() {
   return Full();
 }
 
+void TimeBar::Run(long long nowMs) {
+  if (m_runningSince < 0) m_runningSince = nowMs;
+}
+
+void TimeBar::Pause(long long nowMs) {
+  m_played = PlayedMs(nowMs);
+  m_runningSince = -1;
+}
+
+long long TimeBar::PlayedMs(long long nowMs) const {
+  return m_played + (m_runningSince < 0 ? 0 : std::max(0LL, nowMs - m_runningSince));
+}
+
+bool TimeBar::Update(long long nowMs, int interval) {
+  if (interval > 0) {
+    const long long steps = PlayedMs(nowMs) / interval;
+    width = static_cast<int>(std::min<long long>(steps, CounterWidth / CounterStep + 1)) * CounterStep;
+  }
+  return Full();
+}
+
 // --- Pongo's flight ---------------------------------------------------------------------
 
 Flight Flight::Arrival() { return {8520, 90, 60, 135}; }

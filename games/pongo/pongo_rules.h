@@ -162,11 +162,25 @@ inline constexpr int CounterStep = 15;
 // The interval of the bar's ticks: Int((ViewTime / 100 + 120) / 6) ms.
 int CounterInterval(int viewTime);
 
+// The bar grows a step for each interval of play. Its width is worked out from the time
+// played on the steady clock, not from the ticks counted, so ticks that come late on a busy
+// machine give the learner no more time than the options say.
 struct TimeBar {
   int width = 0;
-  // Widens the bar; true when the time is up (the bar wider than CounterWidth).
+  // Widens the bar by a step; true when the time is up (the bar wider than CounterWidth).
   bool Tick();
   bool Full() const { return width > CounterWidth; }
+
+  // The clock of play (ms on the steady clock); a pause (a message to read) does not count.
+  void Run(long long nowMs);
+  void Pause(long long nowMs);
+  long long PlayedMs(long long nowMs) const;
+  // Sets the width to a step for each `interval` played by `nowMs`; true when the time is up.
+  bool Update(long long nowMs, int interval);
+
+ private:
+  long long m_played = 0;
+  long long m_runningSince = -1;  // -1 while paused
 };
 
 // --- Pongo's flight -----------------------------------------------------------------------

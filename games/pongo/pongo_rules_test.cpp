@@ -363,6 +363,22 @@ TEST(PongoFigure, AHoverLabelWaitsForThePointerToRest) {
 
 // --- The time bar and the flight ------------------------------------------------------------
 
+TEST(PongoClock, TheBarShowsTheTimePlayedHoweverFewTicksCame) {
+  TimeBar bar;
+  bar.Run(1000);
+  EXPECT_FALSE(bar.Update(1000 + 10 * 30 + 29, 30));
+  EXPECT_EQ(bar.width, 10 * 15) << "a step per whole interval played";
+  bar.Pause(1400);  // 400 ms played; a message is read
+  EXPECT_FALSE(bar.Update(9000, 30));
+  EXPECT_EQ(bar.width, 13 * 15) << "a pause does not count";
+  bar.Run(10000);
+  EXPECT_FALSE(bar.Update(10000 + 21660 - 400 - 1, 30));
+  EXPECT_EQ(bar.width, 721 * 15);
+  EXPECT_TRUE(bar.Update(10000 + 21660 - 400, 30)) << "722 intervals played in all";
+  EXPECT_TRUE(bar.Update(99999999, 30));
+  EXPECT_EQ(bar.width, 722 * 15) << "never wider than one step past the end";
+}
+
 TEST(PongoClock, TheBarIsFullAfter722TicksAtEveryTimeAllowed) {
   struct Case {
     int viewTime, interval;

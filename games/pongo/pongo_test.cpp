@@ -354,6 +354,25 @@ TEST_F(PongoTest, FiveRightAnswersInTheHarderGameAndPongoFliesHome) {
   EXPECT_EQ(soundsSince(again), (std::vector<PlayedSound>{{"e0108.wav", ItHurts}}));
 }
 
+TEST_F(PongoTest, TheTimeRunsOutOnTimeWhenABusyMachineHoldsTheTicksBack) {
+  s.ViewTime = 6000;  // 722 ticks of 30 ms, 21.66 seconds
+  Pongo& t = openAndGreet();
+  const long long t0 = start(t, 2, {Leg});
+  // Stalls of three seconds, longer than a timer makes up: the bar is worked out from the
+  // time played, not from the ticks that came.
+  while (now() + 3000 < t0 + 21660) {
+    services.clock.stall(3000);
+    advance(0);
+    EXPECT_EQ(t.timeBar().width, (now() - t0) / 30 * 15);
+  }
+  advance(t0 + 21660 - now() - 1);
+  EXPECT_EQ(t.timeBar().width, 721 * 15);
+  EXPECT_FALSE(shown(ui.FakeForm));
+  advance(1);
+  EXPECT_TRUE(shown(ui.FakeForm));
+  EXPECT_EQ(ui.Label2->text(), "Your time is up!");
+}
+
 TEST_F(PongoTest, TwoRightOfThreeThenTimeUpListsTheOnePartGotWrong) {
   s.ViewTime = 6000;  // the bar ticks every 30 ms: 722 ticks, 21.66 seconds
   Pongo& t = openAndGreet();

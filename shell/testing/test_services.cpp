@@ -23,7 +23,7 @@ bool InManifest(std::string_view name) {
 
 }  // namespace
 
-void VirtualClock::arm(Timer& timer, int ms) { m_armed[&timer] = {m_now + ms, m_order++}; }
+void VirtualClock::arm(Timer& timer, long long dueMs) { m_armed[&timer] = {dueMs, m_order++}; }
 
 void VirtualClock::disarm(Timer& timer) { m_armed.erase(&timer); }
 
@@ -44,8 +44,9 @@ void VirtualClock::advance(long long ms) {
     }
     if (next == m_armed.end()) break;
     Timer* timer = next->first;
-    m_now = next->second.due;
-    next->second = {m_now + timer->interval(), m_order++};
+    // After a stall the clock is already past the due time: the tick comes late.
+    m_now = std::max(m_now, next->second.due);
+    m_armed.erase(next);
     timer->fire();
   }
   m_now = end;

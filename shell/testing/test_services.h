@@ -13,11 +13,15 @@
 // (ties in the order the counts were started), without sleeping.
 class VirtualClock : public TimerEngine, public WallClock {
  public:
-  void arm(Timer& timer, int ms) override;
+  long long steadyMs() override { return m_now; }
+  void arm(Timer& timer, long long dueMs) override;
   void disarm(Timer& timer) override;
   WallTime now() override;
 
   void advance(long long ms);
+  // Moves time on by `ms` without delivering a tick, as a busy machine does: the ticks that
+  // came due meanwhile come late, with the next advance().
+  void stall(long long ms) { m_now += ms; }
   long long elapsed() const { return m_now; }
   void setWallTime(int h, int m, int s) { m_wallStart = (h * 3600 + m * 60 + s) * 1000LL - m_now; }
   bool isArmed(const Timer& timer) const { return m_armed.count(const_cast<Timer*>(&timer)) > 0; }
