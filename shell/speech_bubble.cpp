@@ -9,6 +9,7 @@
 
 #include "shell/accessibility.h"
 #include "shell/line_breaks.h"
+#include "shell/services.h"
 #include "shell/ui.h"
 
 namespace {
@@ -58,7 +59,15 @@ void SpeechBubble::clear() {
 
 void SpeechBubble::replay() {
   m_replay.cancel();
-  if (!m_waves.empty()) PlayWaves(m_replay, m_waves);
+  if (m_waves.empty()) return;
+  // A wave due at once (a click that plays its sound as it lands) is played at once: a timer
+  // would put it a tick late.
+  if (m_waves.front().afterMs > 0) {
+    PlayWaves(m_replay, m_waves);
+    return;
+  }
+  PlaySound(m_waves.front().name);
+  PlayWaves(m_replay, {m_waves.begin() + 1, m_waves.end()});
 }
 
 void SpeechBubble::setTail(BubbleTail tail) {

@@ -35,7 +35,8 @@ class SpeechBubble : public QWidget {
   void onClicked(std::function<void()> replay) { m_clicked = std::move(replay); }
   // Shows `text` and raises the bubble above the artwork; a click plays `waves` again.
   void say(const QString& text, std::vector<Wave> waves = {});
-  // The waves a click plays again (those of the last `say`, or set here).
+  // The waves a click plays again (those of the last `say`, or set here); a first wave due
+  // after 0 ms plays as the click lands.
   void setWaves(std::vector<Wave> waves) { m_waves = std::move(waves); }
   const std::vector<Wave>& waves() const { return m_waves; }
   // Plays the remembered waves again, as a click does.

@@ -146,14 +146,11 @@ void School::BuildBubbles() {
   // The teacher asks the questions; the verdicts and the lives are the game's own voice.
   m_questionBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::DownLeft);
   PlaceTwips(m_questionBubble, QuestionBubbleRect);
-  m_questionBubble->onClicked([this] { ReplayQuestion(); });
   m_verdictBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::None);
   ::PlaceTwips(m_verdictBubble, 4440, VerdictTop, 3600, 1140);
-  m_verdictBubble->onClicked([this] { ReplayVerdict(); });
   m_livesBubble = new SpeechBubble(Background, "Bubble3", BubbleTail::DownRight);
   ::PlaceTwips(m_livesBubble, 8160, 5880, 2280, 1500);
   m_livesBubble->setText(school::LivesText);
-  m_livesBubble->onClicked([] { PlaySound(school::LivesSound); });
 }
 
 void School::BuildAnswerControls() {
@@ -344,7 +341,7 @@ void School::NextQuestion() {
   m_answerPanel->show();
   m_answerBox->setEnabled(false);
   SpeakQuestion();
-  SayInQuestionBubble(QStr(school::QuestionText(m_mode, m_game.question())));
+  SayInQuestionBubble(QStr(school::QuestionText(m_mode, m_game.question())), m_questionWaves);
   PlaceWalkingFrames(m_game.monsterTop());
   m_monster[1]->show();
   m_monster[1]->raise();
@@ -362,8 +359,8 @@ void School::SpeakQuestion() {
   SayQuestionBubble();
 }
 
-// Says the question bubble's waves, from the start. While a question is open the learner may
-// answer, and the monster walks, after the last of them; the end of a game's text is only said.
+// Says the question's waves. While the question is open the learner may answer, and the
+// monster walks, after the last of them.
 void School::SayQuestionBubble() {
   m_question.cancel();
   std::vector<Steps::Step> steps;
@@ -399,15 +396,17 @@ void School::AnswerEntered() {
     if (m_mode == Mode::Easy) m_questionBubble->hide();
     ShowScore(m_game.score());
   }
-  ShowVerdict(QStr(m_verdict.text), outcome.thirdMistake);
-  m_verdictWave = m_verdict.sound;
+  ShowVerdict(QStr(m_verdict.text), outcome.thirdMistake, m_verdict.sound);
   m_verdictSteps.cancel();
   m_verdictSteps.after(school::VerdictDelayMs, [this] { SayVerdict(); });
 }
 
-void School::ShowVerdict(const QString& text, bool thirdMistake) {
+// While a verdict shows, the question bubble says nothing again; a click on the verdict says
+// its wave again as it lands.
+void School::ShowVerdict(const QString& text, bool thirdMistake, const std::string& wave) {
   m_verdictBubble->move(m_verdictBubble->x(), Px(thirdMistake ? ThirdMistakeVerdictTop : VerdictTop));
-  m_verdictBubble->say(text);
+  m_questionBubble->setWaves({});
+  m_verdictBubble->say(text, {{0, wave}});
 }
 
 void School::SayVerdict() {
@@ -423,7 +422,9 @@ void School::SayVerdict() {
 
 void School::LoseALifeForMistakes() {
   m_question.cancel();
-  m_livesBubble->say(school::LivesText);
+  // The verdict under it says nothing again while the lives bubble shows.
+  m_verdictBubble->setWaves({});
+  m_livesBubble->say(school::LivesText, {{0, school::LivesSound}});
   PlaySound(school::LivesSound);
   m_game.AfterThirdMistake();
   PlaceWalkingFrames(m_game.monsterTop());
@@ -482,17 +483,15 @@ void School::EndOfGame() {
   m_game.End();
   if (settings().SchoolBest < m_game.score()) {
     SayInQuestionBubble(school::ChampionText);
-    m_questionWaves = {{school::EndDelayMs, school::ChampionSound}};
-    ShowVerdict(school::NameQuestion, false);
-    m_verdictWave = school::ChampionSound;
+    ShowVerdict(school::NameQuestion, false, school::ChampionSound);
     m_answerPanel->show();
     SetNameMode();
     m_answerBox->clear();
     m_answerBox->setEnabled(false);
   } else {
     m_answerPanel->hide();
-    SayInQuestionBubble(QStr(school::BestScoreText(m_championName, settings().SchoolBest)));
-    m_questionWaves = {{school::EndDelayMs, school::NoChampionSound}};
+    SayInQuestionBubble(QStr(school::BestScoreText(m_championName, settings().SchoolBest)),
+                        {{school::EndDelayMs, school::NoChampionSound}});
   }
   m_monster[1]->hide();
   m_verdictSteps.cancel();
@@ -536,26 +535,12 @@ void School::AskAgain() {
   m_again->ask();
 }
 
-// --- The bubbles clicked ------------------------------------------------------------------
-
-// A click says a bubble's words again and nothing more: the game goes on as it was going.
-
-void School::ReplayQuestion() {
-  if (m_verdictBubble->isVisible() || m_livesBubble->isVisible()) return;
-  SayQuestionBubble();
-}
-
-void School::ReplayVerdict() {
-  if (m_livesBubble->isVisible() || m_verdictWave.empty()) return;
-  PlaySound(m_verdictWave);
-}
-
 // The question bubble is made for two lines. The best score's line may need a third (a long
 // champion's name of wide letters puts "scored" on a line of its own): the bubble then grows
 // upwards, its tail still pointing at the teacher.
-void School::SayInQuestionBubble(const QString& text) {
+void School::SayInQuestionBubble(const QString& text, std::vector<Wave> waves) {
   PlaceTwips(m_questionBubble, QuestionBubbleRect);
-  m_questionBubble->say(text);
+  m_questionBubble->say(text, std::move(waves));
   const int extraLines = std::max(0, static_cast<int>(m_questionBubble->lines().size()) - 2);
   if (extraLines == 0) return;
   const int extra = extraLines * QFontMetrics(m_questionBubble->font()).lineSpacing();

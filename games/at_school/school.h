@@ -66,13 +66,11 @@ class School : public GameScreen {
   void SayEnding();
   void NameEntered();
   void AskAgain();
-  void ShowVerdict(const QString& text, bool thirdMistake);
+  void ShowVerdict(const QString& text, bool thirdMistake, const std::string& wave);
   void ShowScore(int score);
-  void SayInQuestionBubble(const QString& text);
+  void SayInQuestionBubble(const QString& text, std::vector<Wave> waves = {});
 
   // The question bubble, the verdict bubble and the lives bubble clicked.
-  void ReplayQuestion();
-  void ReplayVerdict();
 
   // The answer box: the question's keys, or any name.
   void SetAnswerMode();
@@ -100,7 +98,6 @@ class School : public GameScreen {
   // What the question bubble and the verdict bubble last said, as their waves: a click on a
   // bubble says these again and does nothing else.
   std::vector<Wave> m_questionWaves;
-  std::string m_verdictWave;
   bool m_askingName = false;
   std::string m_championName;
   // The level the best score and its champion were played at, once there is a best.

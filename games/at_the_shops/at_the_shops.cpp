@@ -27,6 +27,8 @@ constexpr int SecondHalf = 1000;   // "There you are" / "I'm sorry" to the item'
 constexpr int ReplyLasts = 3000;   // a reply closes 3 s after the request
 constexpr int HoverRest = 1000;    // a list entry's picture after a second of rest
 constexpr int RequestLength = 32767;
+constexpr const char* DeadText = "You're dead!";
+constexpr const char* DeadWave = "e6010.wav";
 
 // Places of the doors and of the goods pictures, in twips.
 constexpr std::array<int, 2> DoorLeft = {2175, 7755};
@@ -34,7 +36,7 @@ constexpr int DoorTop = 2595;
 constexpr int GameGoodsLeft = 2070, GameGoodsTop = 5640;
 constexpr int WalkGoodsLeft = 3810, WalkGoodsTop = 5040;
 
-bool StartsWith(const SpeechBubble* b, const char* text) { return b->text().startsWith(text); }
+QString QStr(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -246,18 +248,9 @@ void AtTheShops::BuildCounter() {
   m_rightKeeper = new SpeechBubble(Background, "Bubble2", BubbleTail::DownRight);
   for (SpeechBubble* b : {m_leftKeeper, m_rightKeeper}) {
     PlaceTwips(b, 2160, 180, 7080, 1380);
-    b->onClicked([this] {
-      m_reply.cancel();
-      m_reply.after(SoundDelay, [this] { SoundReply(); });
-    });
   }
   m_closing = new SpeechBubble(Background, "Bubble3", BubbleTail::None);
   PlaceTwips(m_closing, 240, 5700, 3720, 1260);
-  // A click says the verdict again, and only that: "Same again?" is asked once, by the end
-  // of the game, and a replay must never ask it again (nor into the next game).
-  m_closing->onClicked([this] {
-    if (const std::string wave = ClosingWave(); !wave.empty()) PlaySound(wave);
-  });
 
   m_request = new AnswerBox(Background, "Text1", CapitalRule::FirstLetter, RequestLength);
   m_request->setKeepsCapitals(true);
@@ -509,8 +502,8 @@ void AtTheShops::CarTick() {
       for (QWidget* w : {static_cast<QWidget*>(m_carPicture), m_listBox, m_phraseBox, m_arrowBox,
                          m_scoreBoard, static_cast<QWidget*>(m_request), static_cast<QWidget*>(m_ok)})
         w->hide();
-      m_closing->say("You're dead!");
-      m_closingSound.after(SoundDelay, [this] { SoundClosing(); });
+      m_closing->say(DeadText, {{0, DeadWave}});
+      m_closingSound.after(SoundDelay, [this] { SoundClosing(DeadText, DeadWave); });
       break;
     case shops::CarEvent::SoundAgain:
       PlaySound("CarSound.wav");
@@ -553,11 +546,25 @@ bool AtTheShops::ArrowKey(int key) {
 
 SpeechBubble* AtTheShops::SideBubble() const { return m_street.side() == 1 ? m_leftKeeper : m_rightKeeper; }
 
-void AtTheShops::ShowReply(const QString& caption) { SideBubble()->say(caption); }
+void AtTheShops::ShowReply(const QString& caption) { SideBubble()->say(caption, ReplyWaves()); }
+
+// The waves of the reply `m_replyCode` stands for, as SoundReply and SecondHalfOfReply play
+// them; a click on the bubble plays them again, and nothing else.
+std::vector<Wave> AtTheShops::ReplyWaves() const {
+  const int code = m_replyCode;
+  if (code == shops::Description) return {{SoundDelay, shops::ShopSound(m_describedShop)}};
+  std::vector<Wave> waves{{SoundDelay, shops::ReplySound(code, m_describedShop)}};
+  if (code == shops::NotSoldHere)
+    waves.push_back({SecondHalf, shops::ReplySecondSound(shops::NotSoldHere, m_askedItem)});
+  else if (code >= shops::HandedOver)
+    waves.push_back({SecondHalf, shops::ReplySecondSound(code, 0)});
+  return waves;
+}
 
 void AtTheShops::EnterShop() {
   if (m_game.mode() == Mode::Walk) {
     m_describedShop = ShopAtCounter();
+    m_replyCode = shops::Description;
     ShowReply(QStr(shops::DescribeShop(m_describedShop)));
     m_reply.cancel();
     m_reply.after(SoundDelay, [this] { SoundDescription(); });
@@ -657,15 +664,15 @@ void AtTheShops::SecondHalfOfReply() {
     PlaySound(shops::ReplySecondSound(m_replyCode, 0));
 }
 
+// "There you are: ..." stands in a keeper's bubble.
 bool AtTheShops::HandingOverShown() const {
-  return StartsWith(m_leftKeeper, "There") || StartsWith(m_rightKeeper, "There");
+  return m_replyCode >= shops::HandedOver && (!m_leftKeeper->isHidden() || !m_rightKeeper->isHidden());
 }
 
 void AtTheShops::EndOfReply() {
-  const bool notUnderstood =
-      m_leftKeeper->text().contains("understand") || m_rightKeeper->text().contains("understand");
+  const bool notUnderstood = m_replyCode == shops::NotUnderstood;
   // A shop's description stays until the learner types or leaves.
-  if (!StartsWith(m_leftKeeper, "We") && !StartsWith(m_rightKeeper, "We")) {
+  if (m_replyCode != shops::Description) {
     HideBubbles();
     m_itemPicture->hide();
     m_goodsPicture->hide();
@@ -687,22 +694,18 @@ void AtTheShops::EndShopping() {
     w->hide();
   Background->setFocus();
   m_closing->setText(QStr(m_game.EndCaption()));
-  m_closingSound.after(SoundDelay, [this] { SoundClosing(); });
+  m_closingSound.after(SoundDelay,
+                       [this, caption = QStr(m_game.EndCaption()), wave = m_game.EndWave()] {
+                         SoundClosing(caption, wave);
+                       });
 }
 
-std::string AtTheShops::ClosingWave() const {
-  const QString caption = m_closing->text();
-  if (caption.contains("dead")) return "e6010.wav";
-  if (caption.startsWith("Good")) return "eg010.wav";
-  if (caption.contains("Well")) return "eg009.wav";
-  return {};
-}
-
-void AtTheShops::SoundClosing() {
-  const QString caption = m_closing->text();
-  if (const std::string wave = ClosingWave(); !wave.empty()) PlaySound(wave);
+// A click on the closing bubble says its wave again, and only that: "Same again?" is asked
+// once, by the end of the game, and a replay never asks it again (nor into the next game).
+void AtTheShops::SoundClosing(const QString& caption, const std::string& wave) {
+  if (!wave.empty()) PlaySound(wave);
   // A game that ended without points has nothing to say: no empty bubble.
-  if (!caption.isEmpty()) m_closing->say(caption);
+  if (!caption.isEmpty()) m_closing->say(caption, wave.empty() ? std::vector<Wave>{} : std::vector<Wave>{{0, wave}});
   stopButton()->hide();
   m_again->ask();
 }

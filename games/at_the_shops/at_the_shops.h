@@ -10,6 +10,7 @@
 
 #include "games/at_the_shops/shop_rules.h"
 #include "games/at_the_shops/shop_street.h"
+#include "shell/feedback.h"
 #include "shell/game_screen.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
@@ -75,10 +76,10 @@ class AtTheShops : public GameScreen {
   void SecondHalfOfReply();
   void EndOfReply();
   void EndShopping();
-  void SoundClosing();
-  std::string ClosingWave() const;
-  void RequestChanged();
+  void SoundClosing(const QString& caption, const std::string& wave);
+  std::vector<Wave> ReplyWaves() const;
   bool HandingOverShown() const;
+  void RequestChanged();
 
   // The list and the easy game's phrases.
   void FillList();

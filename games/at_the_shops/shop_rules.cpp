@@ -327,4 +327,10 @@ std::string ShopGame::EndCaption() const {
   return {};
 }
 
+std::string ShopGame::EndWave() const {
+  if (m_score == 4 * m_itemCount) return "eg009.wav";
+  if (m_score > 0) return "eg010.wav";
+  return {};
+}
+
 }  // namespace shops

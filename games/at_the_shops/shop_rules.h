@@ -124,6 +124,8 @@ class ShopGame {
   // The closing caption: "Well done!" for the best score, "Good!" for any other above 0,
   // empty otherwise.
   std::string EndCaption() const;
+  // The wave that says it: "eg009.wav" for "Well done!", "eg010.wav" for "Good!", else none.
+  std::string EndWave() const;
 
   Mode mode() const { return m_mode; }
   int itemCount() const { return m_itemCount; }

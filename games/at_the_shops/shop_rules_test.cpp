@@ -319,16 +319,17 @@ TEST(Requests, TheLastItemEndsTheListWithItsVerdict) {
     std::vector<Asked> requests;  // for the apples, the shoes and the notebook
     int score;
     const char* caption;
+    const char* wave;
   };
   const std::vector<Case> cases = {
       {{{"I'd like two pounds of apples please", 5}, {"I'd like a pair of shoes please", 7},
         {"Can I have a notebook please", 1}},
-       12, "Well done!\nYou scored maximum points."},
-      {{{"apples", 5}, {"shoes", 7}, {"notebook", 1}}, 3, "Good!\nYou scored 3 points."},
+       12, "Well done!\nYou scored maximum points.", "eg009.wav"},
+      {{{"apples", 5}, {"shoes", 7}, {"notebook", 1}}, 3, "Good!\nYou scored 3 points.", "eg010.wav"},
       {{{"apples", 1}, {"apples", 5}, {"shoes", 7}, {"apples", 5}, {"notebook", 1}}, 1,
-       "Good!\nYou scored 1 points."},
-      {{{"apples", 1}, {"apples", 1}, {"two pounds of apples", 5}, {"shoes", 7}, {"notebook", 1}}, 0, ""},
-      {{{"shoes", 1}, {"notebook", 7}, {"apples", 5}, {"shoes", 7}, {"notebook", 1}}, -1, ""},
+       "Good!\nYou scored 1 points.", "eg010.wav"},
+      {{{"apples", 1}, {"apples", 1}, {"two pounds of apples", 5}, {"shoes", 7}, {"notebook", 1}}, 0, "", ""},
+      {{{"shoes", 1}, {"notebook", 7}, {"apples", 5}, {"shoes", 7}, {"notebook", 1}}, -1, "", ""},
   };
   for (const Case& c : cases) {
     ListDraw draws;
@@ -342,6 +343,7 @@ TEST(Requests, TheLastItemEndsTheListWithItsVerdict) {
     EXPECT_TRUE(last.listDone);
     EXPECT_EQ(game.score(), c.score);
     EXPECT_EQ(game.EndCaption(), c.caption);
+    EXPECT_EQ(game.EndWave(), c.wave);
   }
 }
 

@@ -154,9 +154,6 @@ void MenAtWork::BuildQuestion() {
   m_bubble = new SpeechBubble(Background, "Bubble1", BubbleTail::DownLeft);
   m_bubble->setFont(VbFont("Comic Sans MS", 12.75));
   PlaceTwips(m_bubble, PanelLeft, PlayersTop - BubbleHeight, PanelWidth, BubbleHeight);
-  m_bubble->onClicked([this] {
-    if (m_reply) SpeakReply();
-  });
 }
 
 void MenAtWork::BuildTurn() {
@@ -366,6 +363,8 @@ void MenAtWork::AskOccupation() {
   m_question->setText(QStr(work::QuestionText(q.asked)));
   Announce(m_question);
   m_sign->hide();
+  const work::TwoWaves waves = work::QuestionWaves(q.asked);
+  m_questionWaves = {{WaveDelayMs, waves.first}, {waves.pauseMs, waves.second}};
   SpeakQuestion();
 }
 
@@ -416,9 +415,9 @@ void MenAtWork::ShowReply(const work::Reply& reply) {
   m_numberBox->hide();
   m_optionsPanel->hide();
   m_turnLabel->hide();
-  m_reply = reply;
-  m_bubble->say(QStr(reply.text));
-  SpeakReply();
+  m_speech.cancel();
+  Say(m_speech, *m_bubble, QStr(reply.text),
+      {{WaveDelayMs, reply.waves.first}, {reply.waves.pauseMs, reply.waves.second}});
   const int box = m_game.ChosenBox();
   if (reply.right && box >= 1 && box <= work::BoxCount) {
     m_numbers[static_cast<std::size_t>(box - 1)]->hide();
@@ -466,8 +465,8 @@ void MenAtWork::NextClicked() {
 }
 
 void MenAtWork::AnnounceWinner(const std::string& text) {
-  m_reply.reset();
   m_speech.cancel();
+  // The winner's bubble says nothing again: its wave leads on to "Same again?".
   m_bubble->say(QStr(text));
   m_players->setCurrent(m_game.CurrentPlayer());
   PlaySound(work::WinnerSound);
@@ -481,16 +480,8 @@ void MenAtWork::AnnounceWinner(const std::string& text) {
 // --- Speech -----------------------------------------------------------------------------
 
 void MenAtWork::SpeakQuestion() {
-  const work::TwoWaves waves = work::QuestionWaves(m_game.CurrentQuestion().asked);
   m_speech.cancel();
-  PlayWaves(m_speech, {{WaveDelayMs, waves.first}, {waves.pauseMs, waves.second}});
-}
-
-void MenAtWork::SpeakReply() {
-  if (!m_reply) return;
-  m_speech.cancel();
-  PlayWaves(m_speech,
-            {{WaveDelayMs, m_reply->waves.first}, {m_reply->waves.pauseMs, m_reply->waves.second}});
+  PlayWaves(m_speech, m_questionWaves);
 }
 
 // --- What the controls show -------------------------------------------------------------
@@ -503,9 +494,9 @@ void MenAtWork::ClearQuestion() {
     option->setText({});
   }
   m_chosenOption = 0;
-  m_reply.reset();
   m_bubble->clear();
   m_question->clear();
+  m_questionWaves.clear();
   m_sign->show();
   m_optionsPanel->hide();
   m_inputLabel->clear();
@@ -543,8 +534,8 @@ bool MenAtWork::eventFilter(QObject* watched, QEvent* event) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
     }
-    // Only a question on show is spoken again; an empty strip says nothing.
-    if (m_bubble->isHidden() && !m_question->text().isEmpty()) SpeakQuestion();
+    // Only a question on show is spoken again; an empty strip has no waves.
+    if (m_bubble->isHidden()) SpeakQuestion();
     return type == QEvent::KeyPress;
   }
   if (watched == m_numberBox && type == QEvent::KeyPress) {

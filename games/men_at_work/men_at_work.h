@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "games/men_at_work/work_rules.h"
+#include "shell/feedback.h"
 #include "shell/game_screen.h"
 #include "shell/steps.h"
 
@@ -63,7 +64,6 @@ class MenAtWork : public GameScreen {
   void AnnounceWinner(const std::string& text);
 
   void SpeakQuestion();
-  void SpeakReply();
   void ClearQuestion();
   void ClearBoard();
   void DrawPlayerEdges();
@@ -72,8 +72,8 @@ class MenAtWork : public GameScreen {
   QColor PlayerColourOf(int player) const;
 
   work::WorkGame m_game;
-  // The reply in the bubble while it is shown, for its replay.
-  std::optional<work::Reply> m_reply;
+  // The waves of the question on show (none while the strip is empty), for its replay.
+  std::vector<Wave> m_questionWaves;
 
   work_art::BoardView* m_board = nullptr;
   work_art::PlayersView* m_players = nullptr;

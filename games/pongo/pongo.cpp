@@ -228,10 +228,6 @@ void Pongo::BuildScene() {
 
   m_pongoBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::DownLeft);
   PlaceTwips(m_pongoBubble, 4860, 240, 4680, 1230);
-  m_pongoBubble->onClicked([this] {
-    if (m_pongoSays == PongoSays::Hello) PlaySound(pongo::HelloSound);
-    if (m_pongoSays == PongoSays::ItHurts) PlaySound(pongo::ItHurtsSound);
-  });
   m_doctorBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::DownRight);
   PlaceTwips(m_doctorBubble, 5040, 1620, 4680, 1230);
 
@@ -379,8 +375,7 @@ void Pongo::ArriveTick() {
 }
 
 void Pongo::Greet() {
-  m_pongoBubble->say(pongo::HelloText);
-  m_pongoSays = PongoSays::Hello;
+  m_pongoBubble->say(pongo::HelloText, {{0, pongo::HelloSound}});
   Flash(pongo::MouthRegion, GreetingFlash);
   m_greeting.after(WaveDelay, [] { PlaySound(pongo::HelloSound); });
   m_greeting.after(GreetingLength, [this] {
@@ -422,7 +417,6 @@ void Pongo::StopGame() {
   m_picture->hide();
   m_body->show();
   HideBubbles();
-  m_pongoSays = PongoSays::Nothing;
   m_card->hide();
   m_answerBox->setEnabled(false);
   m_answerPanel->hide();
@@ -464,8 +458,7 @@ void Pongo::NextQuestion() {
   Randomize();
   const int part = m_game.NextQuestion([] { return Rnd(); });
   if (part == 0) return;
-  m_pongoBubble->say(pongo::ItHurtsText);
-  m_pongoSays = PongoSays::ItHurts;
+  m_pongoBubble->say(pongo::ItHurtsText, {{0, pongo::ItHurtsSound}});
   m_answerStart->setText(pongo::AnswerBeginning);
   if (m_mode == Mode::Easy) {
     m_wordList->show();
@@ -514,6 +507,7 @@ void Pongo::AnswerEntered() {
   }
   StopFlashing();
   DrawRegion(RegionOfPart(m_game.achingPart()), false);
+  // Only Pongo's bubble says its words again on a click; the doctor's remembers no waves.
   m_doctorBubble->say(QStr(answer.reply));
   m_answerPanel->hide();
   DrawRegion(answer.litRegion, true);
@@ -572,8 +566,8 @@ void Pongo::EndGame(const pongo::Ending& ending) {
     m_wordList->hide();
   }
   if (ending.kind == Kind::AllRight) {
+    // His thanks are not said again: he is on his way.
     m_pongoBubble->say(QStr(ending.pongoLine));
-    m_pongoSays = PongoSays::ThankYou;
     Flash(pongo::MouthRegion, GreetingFlash);
     m_endSteps.sequence({{ScoreStep, [] { PlaySound(pongo::ThankYouSound); }},
                          {TakeOffDelay, [this] { TakeOff(); }}});
@@ -624,7 +618,6 @@ void Pongo::ReportNext() {
 
 void Pongo::TakeOff() {
   m_pongoBubble->hide();
-  m_pongoSays = PongoSays::Nothing;
   PlaySound(pongo::FlightSound);
   StopFlashing();
   DrawRegion(pongo::MouthRegion, false);

@@ -52,9 +52,6 @@ class Pongo : public GameScreen {
   void changeEvent(QEvent* e) override;
 
  private:
-  // What Pongo's bubble says, so that a click on it replays the right wave.
-  enum class PongoSays { Nothing, Hello, ItHurts, ThankYou };
-
   void BuildScene();
   void BuildAnswerControls();
   void BuildReportCard();
@@ -111,7 +108,6 @@ class Pongo : public GameScreen {
   std::size_t m_reported = 0;  // the parts got wrong shown so far
   pongo::HoverLabels m_hover;
   pongo_art::Figure m_figure;
-  PongoSays m_pongoSays = PongoSays::Nothing;
   int m_flashRegion = 0;
   bool m_flashLit = false;
 

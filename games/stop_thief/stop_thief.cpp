@@ -270,19 +270,12 @@ void StopThief::BuildScene() {
 void StopThief::BuildBubbles() {
   m_robbersBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::None);
   PlaceTwips(m_robbersBubble, 240, 240, 3840, 1260);
-  m_robbersBubble->onClicked([] { PlaySound(thief::RobbersWave); });
   m_manBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::DownLeft);
   PlaceTwips(m_manBubble, 120, 180, 3960, 1200);
-  m_manBubble->onClicked([this] { ReplayQuestion(true); });
   m_womanBubble = new SpeechBubble(Background, "Bubble4", BubbleTail::DownRight);
   PlaceTwips(m_womanBubble, 7320, 180, 3960, 1200);
-  m_womanBubble->onClicked([this] { ReplayQuestion(false); });
   m_resultBubble = new SpeechBubble(Background, "Bubble5", BubbleTail::None);
   PlaceTwips(m_resultBubble, 240, 5160, 4320, 1560);
-  m_resultBubble->onClicked([this] {
-    const std::string wave = thief::ResultReplayWave(m_game.Score());
-    if (!wave.empty()) PlaySound(wave);
-  });
   for (SpeechBubble* b : {m_robbersBubble, m_manBubble, m_womanBubble, m_resultBubble}) {
     b->setFont(VbFont("Comic Sans MS", 12));
     b->hide();
@@ -380,7 +373,6 @@ void StopThief::OkClicked() {
     return;
   }
   m_game.StartDescription();
-  m_askedGarment = 0;
   m_descriptions.Return();
   PaintFigures();
   m_descriptionFigures[0]->move(Px(m_descriptions.manLeft), Px(FigureTop));
@@ -389,6 +381,7 @@ void StopThief::OkClicked() {
     figure->show();
     figure->raise();
   }
+  // "Describe the man, please." has no question behind it yet: a click on it plays nothing.
   m_manBubble->say(thief::DescribeManText);
   m_describeWave.after(thief::WaveDelay, [] { PlaySound(thief::DescribeManWave); });
   StartAsking(thief::FirstQuestionDelay);
@@ -414,7 +407,6 @@ void StopThief::StopGame() {
   m_screen.Lower();
   PlaceScreen();
   m_labelsActive = false;
-  m_askedGarment = 0;
   GameScreen::StopGame();  // cancels every timer and step of the game
   m_drop.setInterval(settings().ViewTime);
   DescribeForScreenReaders();
@@ -440,7 +432,7 @@ void StopThief::LiftTick() {
     return;
   }
   m_robbersWave.after(thief::RobbersSoundDelay, [] { PlaySound(thief::RobbersWave); });
-  m_robbersBubble->say(thief::RobbersText);
+  m_robbersBubble->say(thief::RobbersText, {{0, thief::RobbersWave}});
 }
 
 void StopThief::DropTick() {
@@ -494,9 +486,8 @@ void StopThief::FillTick() {
 void StopThief::AskQuestion() {
   const int garment = m_game.CurrentGarment();
   if (!m_game.Asking()) return;
-  m_askedGarment = garment;
   SpeechBubble* bubble = thief::IsMans(garment) ? m_manBubble : m_womanBubble;
-  bubble->say(QStr(thief::Question(garment)));
+  bubble->say(QStr(thief::Question(garment)), {{thief::WaveDelay, thief::QuestionWave(garment)}});
   m_questionWave.after(thief::WaveDelay, [garment] { PlaySound(thief::QuestionWave(garment)); });
   m_answerStart = QStr(thief::AnswerStart(garment));
   m_answerStartLabel->setText(m_answerStart);
@@ -557,15 +548,6 @@ void StopThief::RestoreAnswerLine() {
   m_answerBox->setFocus();
 }
 
-void StopThief::ReplayQuestion(bool man) {
-  // Only a question the bubble shows is said again: "Describe the man, please." has no
-  // question's wave behind it yet.
-  const int garment = m_askedGarment;
-  if (garment == 0 || thief::IsMans(garment) != man || m_game.CurrentGarment() != garment) return;
-  m_questionWave.cancel();
-  m_questionWave.after(thief::WaveDelay, [garment] { PlaySound(thief::QuestionWave(garment)); });
-}
-
 // --- The end ------------------------------------------------------------------------------
 
 void StopThief::EndDescription() {
@@ -590,7 +572,9 @@ void StopThief::SidewaysTick() {
 
 void StopThief::ShowResult() {
   const int score = m_game.Score();
-  m_resultBubble->say(QStr(thief::ResultText(score)));
+  // A click plays the score again, as it lands; after ten right the siren has had its say.
+  const std::string replay = thief::ResultReplayWave(score);
+  m_resultBubble->say(QStr(thief::ResultText(score)), replay.empty() ? std::vector<Wave>{} : std::vector<Wave>{{0, replay}});
   m_resultWave.after(thief::WaveDelay, [score] { PlaySound(thief::ResultWave(score)); });
   m_againTimer.after(thief::AgainDelay, [this] { AskSameAgain(); });
 }

@@ -79,7 +79,6 @@ class StopThief : public GameScreen {
   void PlaceAnswerBox();
   void SetPlace(thief_art::Place place);
   void HideHelpLabels();
-  void ReplayQuestion(bool man);
   void DescribeForScreenReaders();
 
   thief::ThiefGame m_game;
@@ -90,7 +89,6 @@ class StopThief : public GameScreen {
   bool m_labelsActive = false;  // LabelsActive
   int m_lastClicker = -1;       // LastClicker
   int m_lastColourWord = -1;    // LastColourWord
-  int m_askedGarment = 0;       // the question last asked, for the bubbles' replays
   QString m_answerStart;        // the answer line's caption before the answer
 
   thief_screen::SceneView* m_scene = nullptr;

@@ -83,11 +83,9 @@ void ThreeRow::BuildBubbles() {
   m_turnBubble = new SpeechBubble(Background, "Bubble1", BubbleTail::DownLeft);
   SayInTurnBubble({}, BubbleLayout::TwoLines);
   m_turnBubble->hide();
-  m_turnBubble->onClicked([this] { ReplayTurnBubble(); });
 
   m_verdictBubble = new SpeechBubble(Background, "Bubble2", BubbleTail::None);
   PlaceTwips(m_verdictBubble, 7020, 5460, 4260, 960);
-  m_verdictBubble->onClicked([this] { SayVerdict(); });
 
   m_players = new three_row_art::PlayersView(Background);
   PlaceTwips(m_players, 120, 7020, 4380, 900);
@@ -197,7 +195,7 @@ void ThreeRow::BeginTurn(const three_row::TurnStart& turn) {
   m_continue->hide();
   ShowAnswerButtons(false);
   m_players->setCurrent(static_cast<int>(turn.player));
-  SayInTurnBubble(QStr(turn.text), turn.layout);
+  SayInTurnBubble(QStr(turn.text), turn.layout, {{WaveDelayMs, turn.sound}});
   m_speech.cancel();
   PlayWaves(m_speech, {{WaveDelayMs, turn.sound}});
   m_box->setMaxLength(turn.boxLimit);
@@ -214,6 +212,14 @@ void ThreeRow::BoxEntered() {
     AnswerEntered();
 }
 
+namespace {
+// A statement's two waves, the second after its pause.
+std::vector<Wave> StatementWaves(int number) {
+  const three_row::Statement& statement = three_row::StatementAt(number);
+  return {{WaveDelayMs, statement.firstWave}, {statement.firstPauseMs, statement.secondWave}};
+}
+}  // namespace
+
 void ThreeRow::MonthEntered() {
   using Kind = three_row::MonthOutcome::Kind;
   m_box->setEnabled(false);
@@ -224,7 +230,7 @@ void ThreeRow::MonthEntered() {
     case Kind::Chosen:
       // The box keeps the month in view while the statement is spoken.
       Background->setFocus();
-      SayInTurnBubble(QStr(out.text), out.layout);
+      SayInTurnBubble(QStr(out.text), out.layout, StatementWaves(m_game.StatementNumber()));
       SpeakStatement();
       return;
     case Kind::NotAMonth:
@@ -268,15 +274,11 @@ void ThreeRow::MoveFocus(int from, int rows, int columns) {
 void ThreeRow::SpeakStatement() {
   m_speech.cancel();
   const three_row::Statement& statement = three_row::StatementAt(m_game.StatementNumber());
-  m_speech.sequence({
-      {WaveDelayMs, [first = statement.firstWave] { PlaySound(first); }},
-      {statement.firstPauseMs, [second = statement.secondWave] { PlaySound(second); }},
-      {statement.secondPauseMs, [this] { AskForAnswer(); }},
-  });
+  PlayWaves(m_speech, StatementWaves(m_game.StatementNumber()), statement.secondPauseMs,
+            [this] { AskForAnswer(); });
 }
 
 void ThreeRow::AskForAnswer() {
-  // A statement spoken again after its verdict asks nothing.
   if (m_game.CurrentPhase() != Phase::Answering) return;
   if (m_game.CurrentMode() == Mode::Easy) {
     ShowAnswerButtons(true);
@@ -316,8 +318,8 @@ void ThreeRow::AnswerEntered() {
 void ThreeRow::ShowVerdict(const three_row::Claim& claim) {
   ShowSquare(claim.square);
   Background->setFocus();
-  m_verdictBubble->say(claim.verdict.text);
-  SayVerdict();
+  m_speech.cancel();
+  Say(m_speech, *m_verdictBubble, claim.verdict.text, {{WaveDelayMs, claim.verdict.sound}});
   if (claim.winner != three_row::Winner::None) {
     m_ending.after(three_row::ResultDelayMs, [this] { ShowResult(); });
   } else {
@@ -327,13 +329,6 @@ void ThreeRow::ShowVerdict(const three_row::Claim& claim) {
       m_continue->setFocus();
     });
   }
-}
-
-void ThreeRow::SayVerdict() {
-  const std::optional<three_row::Claim>& claim = m_game.ShownClaim();
-  if (!claim) return;
-  m_speech.cancel();
-  PlayWaves(m_speech, {{WaveDelayMs, claim->verdict.sound}});
 }
 
 void ThreeRow::ContinueClicked() {
@@ -346,7 +341,8 @@ void ThreeRow::ContinueClicked() {
 
 void ThreeRow::ShowResult() {
   const three_row::GameResult result = m_game.ShowResult();
-  SayInTurnBubble(QStr(result.text), result.layout);
+  // A click says the result again as it lands.
+  SayInTurnBubble(QStr(result.text), result.layout, {{0, result.sound}});
   m_box->hide();
   m_verdictBubble->clear();
   MarkWinningLine();
@@ -368,29 +364,6 @@ void ThreeRow::ShowResult() {
   });
 }
 
-void ThreeRow::ReplayTurnBubble() {
-  using three_row::BubbleReplay;
-  switch (m_game.TurnBubbleReplay()) {
-    case BubbleReplay::Nothing:
-      return;
-    case BubbleReplay::ChooseMonth:
-      m_speech.cancel();
-      PlayWaves(m_speech, {{WaveDelayMs, three_row::ChooseMonthSound}});
-      return;
-    case BubbleReplay::Statement:
-      SpeakStatement();
-      return;
-    case BubbleReplay::Winner:
-      m_speech.cancel();
-      PlaySound(three_row::WinnerSound);
-      return;
-    case BubbleReplay::NoOneWins:
-      m_speech.cancel();
-      PlaySound(three_row::NoOneWinsSound);
-      return;
-  }
-}
-
 // --- What the controls show -------------------------------------------------------------
 
 void ThreeRow::ReadyBox(bool empty) {
@@ -405,7 +378,7 @@ void ThreeRow::ShowAnswerButtons(bool shown) {
   m_false->setVisible(shown);
 }
 
-void ThreeRow::SayInTurnBubble(const QString& text, BubbleLayout layout) {
+void ThreeRow::SayInTurnBubble(const QString& text, BubbleLayout layout, std::vector<Wave> waves) {
   const three_row::TwipsSize label = three_row::LabelSize(layout);
   // A text that does not fit its layout's lines (a long name of wide letters) widens the
   // bubble as far as the month box; the bubble shrinks a word still too wide.
@@ -423,7 +396,7 @@ void ThreeRow::SayInTurnBubble(const QString& text, BubbleLayout layout) {
   const double width = fits ? label.width + BubblePaddingWidth : TurnBubbleMaxWidth;
   const double height = label.height + BubblePaddingHeight;
   PlaceTwips(m_turnBubble, TurnBubbleLeft, TurnBubbleBottom - height, width, height);
-  m_turnBubble->say(text);
+  m_turnBubble->say(text, std::move(waves));
 }
 
 void ThreeRow::ShowSquare(int square) {

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "games/three_in_a_row/three_row_rules.h"
+#include "shell/feedback.h"
 #include "shell/game_screen.h"
 #include "shell/steps.h"
 
@@ -50,14 +51,13 @@ class ThreeRow : public GameScreen {
   void AnswerClicked(bool answerTrue);
   void AnswerEntered();
   void ShowVerdict(const three_row::Claim& claim);
-  void SayVerdict();
   void ContinueClicked();
   void ShowResult();
-  void ReplayTurnBubble();
 
   void ReadyBox(bool empty);
   void ShowAnswerButtons(bool shown);
-  void SayInTurnBubble(const QString& text, three_row::BubbleLayout layout);
+  void SayInTurnBubble(const QString& text, three_row::BubbleLayout layout,
+                       std::vector<Wave> waves = {});
   void ShowSquare(int square);
   void MarkWinningLine();
   void ClearBoard();

@@ -350,7 +350,6 @@ TurnStart ThreeRowGame::NewGame(const GameSetup& setup) {
   m_setup = setup;
   m_squares.fill(Player::None);
   m_winner = Winner::None;
-  m_bubble = TurnBubble::Empty;
   return NextTurn();
 }
 
@@ -360,7 +359,6 @@ TurnStart ThreeRowGame::NextTurn() {
   m_chosenMonth = -1;
   m_statementNumber = 0;
   m_shownClaim.reset();
-  m_bubble = TurnBubble::Turn;
   TurnStart turn;
   turn.player = m_currentPlayer;
   turn.text = TurnText(NameOf(m_currentPlayer));
@@ -395,7 +393,6 @@ MonthOutcome ThreeRowGame::ChooseMonth(const std::string& text,
   m_chosenMonth = square;
   m_statementNumber = DrawStatement(m_asked, m_setup.topics, draw);
   m_phase = Phase::Answering;
-  m_bubble = TurnBubble::Statement;
   out.kind = MonthOutcome::Kind::Chosen;
   out.statement = StatementAt(m_statementNumber);
   out.text = ShownText(out.statement);
@@ -436,7 +433,6 @@ GameResult ThreeRowGame::ShowResult() {
   GameResult result;
   if (m_phase != Phase::GameOver && m_phase != Phase::ResultShown) return result;
   m_phase = Phase::ResultShown;
-  m_bubble = TurnBubble::Result;
   m_shownClaim.reset();  // the verdict bubble goes with the result
   result.winner = m_winner;
   if (m_winner == Winner::Draw) {
@@ -456,7 +452,6 @@ GameResult ThreeRowGame::ShowResult() {
 
 void ThreeRowGame::Stop() {
   m_phase = Phase::Idle;
-  m_bubble = TurnBubble::Empty;
   m_shownClaim.reset();
 }
 
@@ -465,16 +460,6 @@ std::optional<std::string> ThreeRowGame::MonthForDoubleClick(int square) const {
       OwnerOf(square) != Player::None)
     return std::nullopt;
   return std::string(MonthName(square));
-}
-
-BubbleReplay ThreeRowGame::TurnBubbleReplay() const {
-  switch (m_bubble) {
-    case TurnBubble::Empty: return BubbleReplay::Nothing;
-    case TurnBubble::Turn: return BubbleReplay::ChooseMonth;
-    case TurnBubble::Statement: return BubbleReplay::Statement;
-    case TurnBubble::Result: break;
-  }
-  return m_winner == Winner::Draw ? BubbleReplay::NoOneWins : BubbleReplay::Winner;
 }
 
 Player ThreeRowGame::OwnerOf(int square) const {

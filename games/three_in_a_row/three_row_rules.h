@@ -231,9 +231,6 @@ struct GameResult {
   int againDelayMs = 0;
 };
 
-// What a click on the turn bubble speaks again, by what the bubble shows.
-enum class BubbleReplay { Nothing, ChooseMonth, Statement, Winner, NoOneWins };
-
 // One screen's game: the board, whose turn it is and which statements were asked. The turn
 // and the asked statements outlive the games; only the board starts afresh.
 class ThreeRowGame {
@@ -256,7 +253,6 @@ class ThreeRowGame {
   // The month name a double-click on `square` puts into the box: only in the easy game,
   // while a month is being chosen and on a free square.
   std::optional<std::string> MonthForDoubleClick(int square) const;
-  BubbleReplay TurnBubbleReplay() const;
   // The verdict bubble's content while it is shown.
   const std::optional<Claim>& ShownClaim() const { return m_shownClaim; }
 
@@ -273,8 +269,6 @@ class ThreeRowGame {
   const AskedFlags& Asked() const { return m_asked; }
 
  private:
-  enum class TurnBubble { Empty, Turn, Statement, Result };
-
   const std::string& NameOf(Player player) const;
 
   GameSetup m_setup;
@@ -285,7 +279,6 @@ class ThreeRowGame {
   int m_chosenMonth = -1;
   int m_statementNumber = 0;
   AskedFlags m_asked{};
-  TurnBubble m_bubble = TurnBubble::Empty;
   std::optional<Claim> m_shownClaim;
 };
 

@@ -632,7 +632,6 @@ TEST_F(ThreeRowGameTest, AFullBoardWithoutALineIsADraw) {
   EXPECT_EQ(result.layout, BubbleLayout::OneLine);
   EXPECT_STREQ(result.sound, "e3209.wav");
   EXPECT_EQ(result.againDelayMs, 1000);
-  EXPECT_EQ(game.TurnBubbleReplay(), BubbleReplay::NoOneWins);
 }
 
 TEST_F(ThreeRowGameTest, TheTwelfthClaimCanStillMakeALine) {
@@ -646,7 +645,6 @@ TEST_F(ThreeRowGameTest, TheTwelfthClaimCanStillMakeALine) {
     EXPECT_EQ(claim.winner, i == 11 ? Winner::PlayerOne : Winner::None) << "claim " << i;
   }
   EXPECT_EQ(game.ShowResult().text, "Three in a row!\nAnna wins!");
-  EXPECT_EQ(game.TurnBubbleReplay(), BubbleReplay::Winner);
 }
 
 TEST_F(ThreeRowGameTest, AClaimedMonthNeverCostsTheTurn) {
@@ -736,23 +734,16 @@ TEST_F(ThreeRowGameTest, ADoubleClickNamesAFreeMonthOnlyInTheEasyGameWhileChoosi
   EXPECT_EQ(game.MonthForDoubleClick(5), "June");
 }
 
-TEST_F(ThreeRowGameTest, TheBubblesRepeatWhatTheyShow) {
-  EXPECT_EQ(game.TurnBubbleReplay(), BubbleReplay::Nothing);
+TEST_F(ThreeRowGameTest, TheVerdictShownLastsUntilTheNextTurn) {
   Start(Mode::Easy);
-  EXPECT_EQ(game.TurnBubbleReplay(), BubbleReplay::ChooseMonth);
   EXPECT_FALSE(game.ShownClaim());
   script.Pick(6);
   game.ChooseMonth("April", script.Function());
-  EXPECT_EQ(game.TurnBubbleReplay(), BubbleReplay::Statement);
   game.Answer(false);
-  EXPECT_EQ(game.TurnBubbleReplay(), BubbleReplay::Statement);
   ASSERT_TRUE(game.ShownClaim());
   EXPECT_STREQ(game.ShownClaim()->verdict.sound, "e3203.wav");
   game.NextTurn();
   EXPECT_FALSE(game.ShownClaim());
-  EXPECT_EQ(game.TurnBubbleReplay(), BubbleReplay::ChooseMonth);
-  game.Stop();
-  EXPECT_EQ(game.TurnBubbleReplay(), BubbleReplay::Nothing);
 }
 
 TEST_F(ThreeRowGameTest, StatementsDoNotComeAgainInTheNextGameUntilTheTopicIsUsedUp) {

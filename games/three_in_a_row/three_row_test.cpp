@@ -584,12 +584,12 @@ TEST_F(ThreeRowTest, TheBubblesSpeakAgainAndContinueAlwaysComes) {
   drawNext(2);
   doubleClick(ui.Box[0]);
   enter();
-  advance(1500);  // halfway: a click starts the statement from the beginning
+  advance(1500);  // halfway: a click says the statement again, the question comes on time
   from = mark();
   click(ui.Bubble1);
   advance(speechMs(2));
   EXPECT_EQ(soundsSince(from),
-            (Sounds{{"e3001.wav", 20}, {"e3101.wav", 920}, {"e3201.wav", 3120}}));
+            (Sounds{{"e3001.wav", 20}, {"e3101.wav", 920}, {"e3201.wav", 1620}}));
   EXPECT_TRUE(shown(ui.ComTrue));
 
   // Heard again in the pause before "Continue": no question, no answer buttons, and

@@ -355,7 +355,6 @@ void ThroughTheWindow::BuildResult() {
 
   m_bubble = new SpeechBubble(Background, "Bubble1", BubbleTail::None);
   PlaceTwips(m_bubble, ReportBoxLeft, LowerTop, window::ReportBoxWidth, 1140);
-  m_bubble->onClicked([this] { BubbleClicked(); });
 
   m_again = new AgainPanel(Background, AgainLeft, AgainTop);
   m_again->onYes = [this] {
@@ -404,7 +403,7 @@ void ThroughTheWindow::StartWindowRound(Mode mode) {
   ShowStopOnly();
   m_curtainUp.setEnabled(true);
   PlaySound(start.sound);
-  m_bubble->say(QStr(start.bubble));
+  m_bubble->say(QStr(start.bubble), {{0, start.sound}});
   m_drop.setInterval(settings().ViewTime);
   m_drop.setEnabled(true);
 }
@@ -662,7 +661,8 @@ void ThroughTheWindow::ShowResult(const window::CheckOutcome& outcome) {
   m_wordBox->hide();
   m_curtainUp.setEnabled(true);
   if (outcome.kind == window::CheckOutcome::Kind::AllRight) {
-    m_bubble->say(QStr(outcome.bubble));
+    // A click says the praise again, and only that: "Same again?" is already on its way.
+    m_bubble->say(QStr(outcome.bubble), {{0, window::AllRightSound}});
   } else {
     for (QLabel* line : m_reportLines) delete line;
     m_reportLines.clear();
@@ -723,11 +723,6 @@ void ThroughTheWindow::AskSameAgain() {
   m_waitingThing.reset();
   stopButton()->hide();
   m_again->ask();
-}
-
-void ThroughTheWindow::BubbleClicked() {
-  const std::string wave = m_game.BubbleReplay();
-  if (!wave.empty()) PlaySound(wave);
 }
 
 // --- Name labels under the pointer ------------------------------------------------------

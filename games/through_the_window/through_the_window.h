@@ -89,7 +89,6 @@ class ThroughTheWindow : public GameScreen {
   void RunResultSteps(const std::vector<window::ResultStep>& steps);
   void WriteReportLine(int index);
   void AskSameAgain();
-  void BubbleClicked();
 
   void PointerAt(window::PointerOver over, std::optional<window::Thing> thing, int article);
   void ShowThingLabel(window::Thing thing);

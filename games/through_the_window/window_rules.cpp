@@ -449,17 +449,6 @@ std::vector<ResultStep> WindowGame::AllRightSteps() const {
           {ResultStep::Kind::ShowAgain, AgainDelay, "", 0}};
 }
 
-std::string WindowGame::BubbleReplay() const {
-  switch (m_phase) {
-    case Phase::Looking:
-      return LookSound;
-    case Phase::Result:
-      return AllRightSound;
-    default:
-      return {};
-  }
-}
-
 PointerOutcome WindowGame::PointerMoved(PointerOver over, std::optional<Thing> thing,
                                         std::optional<Thing> shownThing) const {
   // Names show only while the learner is looking at the room.

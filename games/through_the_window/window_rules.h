@@ -264,10 +264,6 @@ class WindowGame {
   EnterOutcome PressEnter(int line, const std::vector<std::string>& answers) const;
   // Checks all lines, each by its text now; a line not understood stops the check there.
   CheckOutcome CheckAnswers(const std::vector<std::string>& answers);
-  // The wave a click on the bubble plays again: the prompt to look while the room is shown,
-  // the praise after the check (the only words the bubble holds then). Only the wave: the
-  // round's end, "Same again?", is already on its way and must not be asked twice.
-  std::string BubbleReplay() const;
 
   // The pointer came to rest on something; `shownThing` is the name label now shown, if any.
   PointerOutcome PointerMoved(PointerOver over, std::optional<Thing> thing,

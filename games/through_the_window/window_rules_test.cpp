@@ -543,19 +543,6 @@ TEST_F(WindowRound, AllRightPraisesThenAsksSameAgain) {
   EXPECT_EQ(out.steps[0].sound, "e8201.wav");
   EXPECT_EQ(Shape(out.steps), Shape({{ResultStep::Kind::PlaySound, 20, "", 0},
                                       {ResultStep::Kind::ShowAgain, 3000, "", 0}}));
-  // Clicking the bubble says the praise again, and only that: "Same again?" is not asked
-  // a second time.
-  EXPECT_EQ(game.BubbleReplay(), "e8201.wav");
-}
-
-TEST_F(WindowRound, TheBubbleReplaysOnlyTheWaveOfWhatItSays) {
-  EXPECT_EQ(game.BubbleReplay(), "");
-  Start(Mode::Easy);
-  EXPECT_EQ(game.BubbleReplay(), "e8202.wav");  // "Have a good look at the room!"
-  game.AskQuestions();
-  EXPECT_EQ(game.BubbleReplay(), "");  // the bubble is hidden while the learner answers
-  game.Stop();
-  EXPECT_EQ(game.BubbleReplay(), "");
 }
 
 TEST_F(WindowRound, FiveWrongWithTwoBetweenReportsEachObjectThenItsPlace) {

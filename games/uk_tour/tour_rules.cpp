@@ -324,8 +324,7 @@ TurnStart TourRace::NextTurn(const std::function<double()>& draw) {
 TurnStart TourRace::AskSum(const std::function<double()>& draw) {
   m_sum = DrawSum(m_setup.tourSums, m_setup.mode, draw);
   m_phase = Phase::Answering;
-  m_turnBubble = TurnBubble::Turn;
-  m_sumBubble = SumBubble::Question;
+  m_verdict = Sequence::None;
   TurnStart turn;
   turn.player = m_player;
   const bool starting = m_position1 == 0 && m_position2 == 0;
@@ -353,16 +352,14 @@ AnswerOutcome TourRace::Answer(const std::string& text) {
   if (given == m_sum.answer) {
     out.kind = AnswerOutcome::Kind::Right;
     m_phase = Phase::DiceOffered;
-    m_turnBubble = TurnBubble::Correct;
-    m_sumBubble = SumBubble::Hidden;
+    m_verdict = Sequence::Right;
     return out;
   }
   out.kind = AnswerOutcome::Kind::Wrong;
   out.explanation = Explanation(m_sum, m_setup.mode);
   out.layout = ExplanationLayout(m_setup.mode);
   m_phase = Phase::SumWrong;
-  m_turnBubble = TurnBubble::Wrong;
-  m_sumBubble = SumBubble::Explanation;
+  m_verdict = Sequence::WrongSum;
   return out;
 }
 
@@ -371,7 +368,7 @@ int TourRace::Throw(const std::function<double()>& draw) {
   m_dice = Whole(draw, 6, 1);
   m_stepCount = 1;
   m_phase = Phase::Moving;
-  m_turnBubble = TurnBubble::Hidden;
+  m_verdict = Sequence::None;
   return m_dice;
 }
 
@@ -398,7 +395,6 @@ MoveTick TourRace::Tick() {
     tick.kind = MoveTick::Kind::AskTown;
   } else if (RaceOver()) {
     m_phase = Phase::Won;
-    m_sumBubble = SumBubble::Winner;
     tick.kind = MoveTick::Kind::Won;
   } else {
     m_phase = Phase::Idle;
@@ -417,14 +413,13 @@ TownOutcome TourRace::NameTown(int index) {
   if (index == m_townHere) {
     out.kind = TownOutcome::Kind::Right;
     m_phase = Phase::DiceOffered;
-    m_turnBubble = TurnBubble::Correct;
+    m_verdict = Sequence::Right;
     return out;
   }
   out.kind = TownOutcome::Kind::Wrong;
   out.text = std::string("No, it's ") + TownAt(m_townHere).name + ".";
   out.wave = TownWave(m_townHere);
   m_phase = Phase::TownWrong;
-  m_sumBubble = SumBubble::TownMissed;
   return out;
 }
 
@@ -432,8 +427,7 @@ TownOutcome TourRace::NameTypedTown(const std::string& text) { return NameTown(F
 
 void TourRace::Stop() {
   m_phase = Phase::Idle;
-  m_turnBubble = TurnBubble::Hidden;
-  m_sumBubble = SumBubble::Hidden;
+  m_verdict = Sequence::None;
 }
 
 const std::string& TourRace::NameOf(Player player) const {
@@ -447,28 +441,9 @@ std::string TourRace::WinnerText() const {
 
 Sequence TourRace::CurrentSequence() const {
   if (RaceOver()) return Sequence::Winning;
-  if (m_turnBubble == TurnBubble::Correct) return Sequence::Right;
-  if (m_turnBubble == TurnBubble::Wrong) return Sequence::WrongSum;
+  if (m_verdict != Sequence::None) return m_verdict;
   if (m_phase == Phase::NamingTown) return Sequence::NameTown;
   return Sequence::None;
-}
-
-Sequence TourRace::TurnBubbleReplay() const {
-  // Only a verdict is replayed: a player's name with "No" in it says nothing of one.
-  if (m_turnBubble == TurnBubble::Correct || m_turnBubble == TurnBubble::Wrong)
-    return CurrentSequence();
-  return Sequence::None;
-}
-
-TourRace::Replay TourRace::SumBubbleReplay() const {
-  switch (m_sumBubble) {
-    case SumBubble::Hidden: return Replay::Nothing;
-    case SumBubble::Question: return Replay::Question;
-    case SumBubble::Explanation:
-    case SumBubble::Winner: return Replay::Sequence;
-    case SumBubble::TownMissed: return Replay::TownName;
-  }
-  return Replay::Nothing;
 }
 
 }  // namespace tour

@@ -151,10 +151,6 @@ std::optional<char32_t> FilterKey(char32_t key, Mode mode, int boxLimit, bool at
 
 enum class Player { One = 1, Two = 2 };
 
-// What the upper bubble shows, and the lower one.
-enum class TurnBubble { Hidden, Turn, Correct, Wrong };
-enum class SumBubble { Hidden, Question, Explanation, TownMissed, Winner };
-
 inline constexpr const char* CorrectText = "Correct!";
 inline constexpr const char* WrongText = "No, that's wrong!";
 
@@ -239,10 +235,6 @@ class TourRace {
   std::string WinnerText() const;
   // What the answer sequence plays now.
   Sequence CurrentSequence() const;
-  // What a click on each bubble plays again.
-  Sequence TurnBubbleReplay() const;
-  enum class Replay { Nothing, Question, Sequence, TownName };
-  Replay SumBubbleReplay() const;
 
   Phase CurrentPhase() const { return m_phase; }
   Mode CurrentMode() const { return m_setup.mode; }
@@ -252,8 +244,6 @@ class TourRace {
   int DiceValue() const { return m_dice; }
   int TownHere() const { return m_townHere; }
   bool BikesTogether() const { return m_together; }
-  TurnBubble UpperBubble() const { return m_turnBubble; }
-  SumBubble LowerBubble() const { return m_sumBubble; }
   const std::string& NameOf(Player player) const;
   int BoxLimit() const;
 
@@ -270,8 +260,8 @@ class TourRace {
   int m_stepCount = 0;
   int m_townHere = 0;
   bool m_together = true;
-  TurnBubble m_turnBubble = TurnBubble::Hidden;
-  SumBubble m_sumBubble = SumBubble::Hidden;
+  // The verdict on the last answer while it stands: Right, WrongSum or None.
+  Sequence m_verdict = Sequence::None;
 };
 
 }  // namespace tour

@@ -360,7 +360,6 @@ TEST_F(RaceTest, AWrongTownIsNamedAndAKnownTownThatIsNotHereIsWrong) {
   EXPECT_EQ(wrong.kind, TownOutcome::Kind::Wrong);
   EXPECT_EQ(wrong.text, "No, it's Glasgow.");
   EXPECT_EQ(wrong.wave, "e4201.wav");
-  EXPECT_EQ(race.SumBubbleReplay(), TourRace::Replay::TownName);
   EXPECT_EQ(race.NextTurn([] { return 0.1; }).player, Player::Two);
 }
 
@@ -419,16 +418,14 @@ TEST_F(RaceTest, AnswersAreReadInTheRacesMode) {
   EXPECT_EQ(wrong.kind, AnswerOutcome::Kind::Wrong);
   EXPECT_EQ(wrong.explanation, "Three (3) plus four (4) is seven (7).");
   EXPECT_EQ(race.CurrentSequence(), Sequence::WrongSum);
-  EXPECT_EQ(race.SumBubbleReplay(), TourRace::Replay::Sequence);
   EXPECT_EQ(race.Answer("seven").kind, AnswerOutcome::Kind::NotNow);
 }
 
-TEST_F(RaceTest, ANameWithNoInItReplaysNoVerdict) {
+TEST_F(RaceTest, ANewTurnHasNoVerdictToPlay) {
   Start({Mode::Easy, 1, "Noah", "Nowak"});
-  EXPECT_EQ(race.TurnBubbleReplay(), Sequence::None);
-  EXPECT_EQ(race.SumBubbleReplay(), TourRace::Replay::Question);
+  EXPECT_EQ(race.CurrentSequence(), Sequence::None);
   MissTurn();
-  EXPECT_EQ(race.TurnBubbleReplay(), Sequence::None);
+  EXPECT_EQ(race.CurrentSequence(), Sequence::None);
 }
 
 TEST_F(RaceTest, VerbsOutOfTurnChangeNothing) {

@@ -82,11 +82,38 @@ QFont FittingFont(const QStringList& words, int room) {
   return font;
 }
 
-// Says `text` in `bubble` in a size at which its widest word fits.
-void SayFitted(SpeechBubble* bubble, const QString& text) {
+// Says `text` in `bubble` in a size at which its widest word fits; a click on the bubble
+// plays `waves` again.
+void SayFitted(SpeechBubble* bubble, const QString& text, std::vector<Wave> waves = {}) {
   bubble->setFont(FittingFont(QString(text).replace('\n', ' ').split(' ', Qt::SkipEmptyParts),
                               bubble->width() - 2 * BubbleInsetX));
-  bubble->say(text);
+  bubble->say(text, std::move(waves));
+}
+
+// "What's", the first number, the operation and the second number.
+std::vector<Wave> QuestionWaves(const tour::Sum& sum) {
+  return {{tour::QuestionStartMs, tour::WhatsSound},
+          {tour::FirstNumberAfterMs, tour::FirstNumberWave(sum.first)},
+          {tour::OperationAfterMs(sum.first), tour::OperationWave(sum.kind)},
+          {tour::SecondNumberAfterMs(sum.kind), tour::SecondNumberWave(sum.second)}};
+}
+
+// The waves of the sequence the race is at, from the answer on (see PlaySequence).
+std::vector<Wave> SequenceWaves(const tour::TourRace& race) {
+  const tour::Sum& sum = race.CurrentSum();
+  switch (race.CurrentSequence()) {
+    case tour::Sequence::None: return {};
+    case tour::Sequence::Right:
+      return {{tour::AnswerSoundMs, tour::CorrectSound}, {tour::ThrowAfterMs, tour::ThrowSound}};
+    case tour::Sequence::WrongSum:
+      return {{tour::AnswerSoundMs, tour::WrongSound},
+              {tour::ItsAfterMs, tour::ItsSound},
+              {tour::RightAnswerAfterMs, tour::SecondNumberWave(sum.answer)}};
+    case tour::Sequence::NameTown: return {{tour::AnswerSoundMs, tour::NameTownSound}};
+    case tour::Sequence::Winning:
+      return {{tour::AnswerSoundMs, tour::WellDoneSound}, {tour::LondonAfterMs, tour::LondonSound}};
+  }
+  return {};
 }
 
 // Shows a player's name in its label, as large as it fits.
@@ -183,12 +210,10 @@ void UkTour::BuildBubbles() {
   m_turnBubble = new SpeechBubble(m_map, "Bubble1", BubbleTail::None);
   PlaceTwips(m_turnBubble, BubbleLeft, TurnBubbleTop, 3885, 1035);
   m_turnBubble->hide();
-  m_turnBubble->onClicked([this] { ReplayTurnBubble(); });
 
   m_sumBubble = new SpeechBubble(m_map, "Bubble2", BubbleTail::None);
   SaySum({}, BubbleLayout::OneLine);
   m_sumBubble->hide();
-  m_sumBubble->onClicked([this] { ReplaySumBubble(); });
 }
 
 void UkTour::BuildControls() {
@@ -439,20 +464,14 @@ void UkTour::NextTurn() {
 void UkTour::BeginTurn(const tour::TurnStart& turn) {
   m_continue->hide();
   SayFitted(m_turnBubble, QStr(turn.turnText));
-  SaySum(QStr(turn.question), turn.layout);
+  SaySum(QStr(turn.question), turn.layout, QuestionWaves(m_race.CurrentSum()));
   SpeakQuestion();
   ShowAnswerBox(turn.boxLimit);
 }
 
 void UkTour::SpeakQuestion() {
   m_question.cancel();
-  const tour::Sum sum = m_race.CurrentSum();
-  m_question.sequence({
-      {tour::QuestionStartMs, [] { PlaySound(tour::WhatsSound); }},
-      {tour::FirstNumberAfterMs, [n = sum.first] { PlaySound(tour::FirstNumberWave(n)); }},
-      {tour::OperationAfterMs(sum.first), [k = sum.kind] { PlaySound(tour::OperationWave(k)); }},
-      {tour::SecondNumberAfterMs(sum.kind), [n = sum.second] { PlaySound(tour::SecondNumberWave(n)); }},
-  });
+  PlayWaves(m_question, QuestionWaves(m_race.CurrentSum()));
 }
 
 void UkTour::BoxEntered() {
@@ -472,14 +491,14 @@ void UkTour::CheckSumAnswer() {
   m_question.cancel();
   switch (out.kind) {
     case Kind::Right:
-      SayFitted(m_turnBubble, tour::CorrectText);
+      SayFitted(m_turnBubble, tour::CorrectText, SequenceWaves(m_race));
       m_sumBubble->hide();
       m_box->hide();
       PlaySequence();
       return;
     case Kind::Wrong:
-      SayFitted(m_turnBubble, tour::WrongText);
-      SaySum(QStr(out.explanation), out.layout);
+      SayFitted(m_turnBubble, tour::WrongText, SequenceWaves(m_race));
+      SaySum(QStr(out.explanation), out.layout, SequenceWaves(m_race));
       PlaySequence();
       return;
     case Kind::NotUnderstood:
@@ -541,6 +560,8 @@ void UkTour::PlaySequence() {
              PlaySound(tour::LondonSound);
              m_ending.cancel();
              m_ending.after(tour::AgainAfterMs, [this] {
+               // Nothing is said again while "Same again?" asks.
+               m_sumBubble->setWaves({});
                stopButton()->hide();
                m_again->ask();
              });
@@ -655,7 +676,7 @@ void UkTour::TownChecked(const tour::TownOutcome& out) {
     case Kind::Right:
       m_nameFrame->hide();
       m_box->hide();
-      SayFitted(m_turnBubble, tour::CorrectText);
+      SayFitted(m_turnBubble, tour::CorrectText, SequenceWaves(m_race));
       PlaySequence();
       return;
     case Kind::NotUnderstood:
@@ -665,7 +686,7 @@ void UkTour::TownChecked(const tour::TownOutcome& out) {
       m_nameFrame->hide();
       m_box->hide();
       m_answer.cancel();
-      SaySum(QStr(out.text), BubbleLayout::OneLine);
+      SaySum(QStr(out.text), BubbleLayout::OneLine, {{tour::TownNameAfterMs, out.wave}});
       SayTownName();
       m_continue->show();
       m_continue->raise();
@@ -693,26 +714,8 @@ void UkTour::ClearTownOptions() {
 
 void UkTour::AnnounceWinner() {
   m_turnBubble->hide();
-  SaySum(QStr(m_race.WinnerText()), BubbleLayout::TwoLines);
+  SaySum(QStr(m_race.WinnerText()), BubbleLayout::TwoLines, SequenceWaves(m_race));
   PlaySequence();
-}
-
-// --- Hearing a prompt again ---------------------------------------------------------------
-
-void UkTour::ReplayTurnBubble() {
-  if (m_race.TurnBubbleReplay() != tour::Sequence::None) PlaySequence();
-  if (!m_box->isHidden() && m_box->isEnabled()) m_box->setFocus();
-}
-
-void UkTour::ReplaySumBubble() {
-  if (m_again->isVisible()) return;
-  switch (m_race.SumBubbleReplay()) {
-    case tour::TourRace::Replay::Nothing: break;
-    case tour::TourRace::Replay::Question: SpeakQuestion(); break;
-    case tour::TourRace::Replay::Sequence: PlaySequence(); break;
-    case tour::TourRace::Replay::TownName: SayTownName(); break;
-  }
-  if (!m_box->isHidden() && m_box->isEnabled()) m_box->setFocus();
 }
 
 // --- What the controls show -------------------------------------------------------------
@@ -730,13 +733,13 @@ void UkTour::ShowAnswerBox(int limit) {
 }
 
 // The lower bubble takes the size of its text's layout: one long line, or two shorter ones.
-void UkTour::SaySum(const QString& text, BubbleLayout layout) {
+void UkTour::SaySum(const QString& text, BubbleLayout layout, std::vector<Wave> waves) {
   const tour::TwipsRect label = tour::LabelRect(layout);
   const double width = label.width + 2 * label.left;
   const double height = label.height + 2 * label.top;
   PlaceTwips(m_sumBubble, BubbleLeft + (3885 - width) / 2, SumBubbleTop, width, height);
   if (text.isEmpty()) return;
-  SayFitted(m_sumBubble, text);
+  SayFitted(m_sumBubble, text, std::move(waves));
 }
 
 void UkTour::ShowRaceMarkers(bool shown) {

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "games/uk_tour/tour_rules.h"
+#include "shell/feedback.h"
 #include "shell/game_screen.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
@@ -59,11 +60,9 @@ class UkTour : public GameScreen {
   void TownOkClicked();
   void AnnounceWinner();
   void SayTownName();
-  void ReplayTurnBubble();
-  void ReplaySumBubble();
 
   void ShowAnswerBox(int limit);
-  void SaySum(const QString& text, tour::BubbleLayout layout);
+  void SaySum(const QString& text, tour::BubbleLayout layout, std::vector<Wave> waves = {});
   void HideDice();
   void ShowRaceMarkers(bool shown);
   void PutBikesOnBelfast();
