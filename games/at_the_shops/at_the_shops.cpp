@@ -36,7 +36,6 @@ constexpr int DoorTop = 2595;
 constexpr int GameGoodsLeft = 2070, GameGoodsTop = 5640;
 constexpr int WalkGoodsLeft = 3810, WalkGoodsTop = 5040;
 
-QString QStr(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
