@@ -60,10 +60,16 @@ GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
   // panel closing), Qt hands the focus to the next control in the chain, and that may be
   // "Stop", where one more Enter would end the game. The game keeps the focus on its
   // background instead until it gives it to a control of its own.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+  m_focusGuard = connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget* old, QWidget* now) {
     if (now != m_stop || !old || old == m_stop || old->window() != this) return;
     if (!old->isEnabled() || !old->isVisible()) Background->setFocus();
   });
+}
+
+GameScreen::~GameScreen() {
+  // QWidget's own destructor still moves the focus, after this screen's members are gone.
+  disconnect(m_focusGuard);
 }
 
 void GameScreen::SetUpTick() {

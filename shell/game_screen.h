@@ -14,6 +14,7 @@ class GameScreen : public QWidget {
   Q_OBJECT
  public:
   explicit GameScreen(int game);
+  ~GameScreen() override;
 
   int game() const { return m_info.number; }
   // Whether a timed step or a tracked timer of the game is still to come.
@@ -85,6 +86,9 @@ class GameScreen : public QWidget {
  private:
   void SetUpTick();
   void CentreBackground();
+
+  // Keeps the focus off "Stop" when Qt would pass it on there (see the constructor).
+  QMetaObject::Connection m_focusGuard;
 
   const GameInfo& m_info;
   QPushButton* m_start;
