@@ -101,6 +101,24 @@ class UkTourTest : public ScreenTest {
     get<QPushButton>("ComOK")->click();
     advance(1000);
   }
+  // An easy race that player 1 wins with sixes, naming every town, while player 2 answers
+  // wrong.
+  void playToAWinForPlayerOne() {
+    start(1);
+    answerRightAndMove(6);
+    nameTownRight();
+    throwAndMove(6);
+    missTurn();
+    for (int i = 0; i < 3; ++i) {
+      answerRightAndMove(6);
+      if (shown(get("TownFrame1"))) {
+        nameTownRight();
+        throwAndMove(6);
+      }
+      missTurn();
+    }
+    answerRightAndMove(6);
+  }
   // Player 2 answers wrong and "OK" hands the turn back, with the next sum scripted.
   void missTurn(std::vector<double> nextDraws = Addition(3, 4)) {
     answer("0");
@@ -410,20 +428,7 @@ TEST_F(UkTourTest, AWholeRaceEndsInLondonAndTheNextStartsWithTheOtherPlayer) {
 }
 
 TEST_F(UkTourTest, TheAgainPanelComesAfterTheWinningSequence) {
-  start(1);
-  answerRightAndMove(6);
-  nameTownRight();
-  throwAndMove(6);
-  missTurn();
-  for (int i = 0; i < 3; ++i) {
-    answerRightAndMove(6);
-    if (shown(get("TownFrame1"))) {
-      nameTownRight();
-      throwAndMove(6);
-    }
-    missTurn();
-  }
-  answerRightAndMove(6);
+  playToAWinForPlayerOne();
   ASSERT_EQ(screen->race().CurrentPhase(), tour::Phase::Won);
   advance(400 + 800 + 2399);
   EXPECT_FALSE(shown(get("Again")));
@@ -441,20 +446,7 @@ TEST_F(UkTourTest, TheAgainPanelComesAfterTheWinningSequence) {
 }
 
 TEST_F(UkTourTest, YesAfterHearingTheEndAgainLeavesNothingOfTheEndedRace) {
-  start(1);
-  answerRightAndMove(6);
-  nameTownRight();
-  throwAndMove(6);
-  missTurn();
-  for (int i = 0; i < 3; ++i) {
-    answerRightAndMove(6);
-    if (shown(get("TownFrame1"))) {
-      nameTownRight();
-      throwAndMove(6);
-    }
-    missTurn();
-  }
-  answerRightAndMove(6);
+  playToAWinForPlayerOne();
   ASSERT_EQ(screen->race().CurrentPhase(), tour::Phase::Won);
   // The end bubble clicked to hear it again, then "Yes" as soon as "Same again?" asks.
   advance(1500);
