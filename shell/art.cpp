@@ -1,20 +1,28 @@
 #include "shell/art.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
-QPixmap RenderArt(const QString& resource, QSize size) {
+QPixmap RenderArt(const QString& resource, QSize size, qreal ratio) {
   QSvgRenderer renderer(resource);
-  if (!renderer.isValid() || size.isEmpty()) return {};
-  QPixmap pixmap(size);
+  if (!renderer.isValid() || size.isEmpty() || !(ratio > 0)) return {};
+  // Drawn at the screen's pixels, never a small picture enlarged.
+  QPixmap pixmap(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&p);
+  renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
   return pixmap;
 }
 
-QIcon ArtIcon(const QString& resource, QSize size) { return QIcon(RenderArt(resource, size)); }
+QIcon ArtIcon(const QString& resource, QSize size) {
+  QIcon icon(RenderArt(resource, size));
+  const qreal ratio = qApp ? qApp->devicePixelRatio() : 1;
+  if (ratio > 1) icon.addPixmap(RenderArt(resource, size, ratio));
+  return icon;
+}
 
 ArtPanel::ArtPanel(const QString& resource, QWidget* parent)
     : QWidget(parent), m_resource(resource) {
@@ -22,7 +30,9 @@ ArtPanel::ArtPanel(const QString& resource, QWidget* parent)
 }
 
 void ArtPanel::paintEvent(QPaintEvent*) {
-  if (m_cache.size() != size()) m_cache = RenderArt(m_resource, size());
+  const qreal ratio = devicePixelRatioF();
+  if (m_cache.deviceIndependentSize().toSize() != size() || m_cache.devicePixelRatio() != ratio)
+    m_cache = RenderArt(m_resource, size(), ratio);
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
   if (!m_cache.isNull()) p.drawPixmap(0, 0, m_cache);

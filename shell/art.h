@@ -18,6 +18,8 @@ class ArtPanel : public QWidget {
   QPixmap m_cache;
 };
 
-// The SVG picture rendered at `size`; an empty pixmap when the picture is missing.
-QPixmap RenderArt(const QString& resource, QSize size);
+// The SVG picture rendered at `size` (in the layout's pixels) for a screen of `ratio` pixels
+// to each of them; an empty pixmap when the picture is missing.
+QPixmap RenderArt(const QString& resource, QSize size, qreal ratio = 1);
+// An icon drawn at `size` for scale 1 and for the program's scale.
 QIcon ArtIcon(const QString& resource, QSize size);

@@ -7,6 +7,9 @@
 #include "shell/options2.h"
 #include "shell/startup.h"
 #include "shell/testing/screen_test.h"
+#include "shell/window_frame.h"
+
+#include <cstdlib>
 
 namespace {
 class MenuTest : public ScreenTest {
@@ -217,4 +220,29 @@ TEST_F(MenuTest, AScreenLeftForTheMenuGivesBackItsWindowAndComesBackTheSame) {
   ASSERT_NE(town.windowHandle(), nullptr);
   EXPECT_EQ(town.size(), size);
   EXPECT_TRUE(town.startButton()->isVisible()) << "set up again as on a first visit";
+}
+
+TEST_F(MenuTest, F11TogglesFullScreenInTheMainWindowsAndTheNextWindowFollows) {
+  InstallFullScreenKey();
+  Menu& menu = startToMenu();
+  key(menu.Background, Qt::Key_F11, {});
+  EXPECT_TRUE(menu.isFullScreen());
+  menu.SelectGame[1]->click();
+  GameScreen& screen = Screen(2);
+  EXPECT_TRUE(screen.isFullScreen());
+  // The panel keeps its size, in the middle of the game's colour.
+  const QPoint offCentre = screen.Background->geometry().center() - screen.rect().center();
+  EXPECT_LE(std::abs(offCentre.x()), NominalFrameWidth);
+  EXPECT_LE(std::abs(offCentre.y()), NominalFrameHeight);
+
+  key(screen.startButton(), Qt::Key_F11, {});
+  EXPECT_FALSE(screen.isFullScreen());
+  screen.menuButton()->click();
+  EXPECT_FALSE(menu.isFullScreen());
+
+  // A window that is not one of the main windows keeps the key to itself.
+  QWidget other;
+  other.show();
+  key(&other, Qt::Key_F11, {});
+  EXPECT_FALSE(other.isFullScreen());
 }

@@ -7,8 +7,15 @@
 
 #include "shell/forms.h"
 #include "shell/menu.h"
+#include "shell/scale.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
+#include "shell/window_frame.h"
+
+namespace {
+// The menu's outer size in twips: the largest window of the program.
+constexpr double MenuOuterWidth = 14085, MenuOuterHeight = 10515;
+}  // namespace
 
 StartUp::StartUp() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("StartUp");
@@ -58,4 +65,12 @@ void StartProgram(const std::string& programFolder) {
   StartUp& panel = Form<StartUp>();
   panel.Timer1.setEnabled(true);
   panel.show();
+}
+
+double ScaleForScreen(const QScreen* screen) {
+  if (!screen) return 1;
+  const QRect area = screen->availableGeometry();
+  return scale::Choose({area.width(), area.height()},
+                       {Px(MenuOuterWidth) - NominalFrameWidth, Px(MenuOuterHeight) - NominalFrameHeight},
+                       {NominalFrameWidth, NominalFrameHeight});
 }

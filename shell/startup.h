@@ -4,6 +4,8 @@
 
 #include "shell/timer.h"
 
+class QScreen;
+
 class StartUp : public QWidget {
   Q_OBJECT
  public:
@@ -19,3 +21,7 @@ class StartUp : public QWidget {
 
 // The start-up sequence: folders and defaults, then the panel (the menu follows 2 s later).
 void StartProgram(const std::string& programFolder);
+
+// The scale at which the program's largest window, the menu, still fits `screen`'s available
+// area (1 when there is no screen).
+double ScaleForScreen(const QScreen* screen);

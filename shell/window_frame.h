@@ -16,9 +16,17 @@ void CentreOnScreen(QWidget* w);
 // The outer size in pixels, from the client size and the nominal frame.
 QSize OuterSize(const QWidget* w);
 
-// Hands the window state from one main window to the next: maximised to maximised, normal
-// to normal; a minimised window leaves the next one's state as it was.
+// Hands the window state from one main window to the next: full screen to full screen,
+// maximised to maximised, normal to normal; a minimised window leaves the next one's state as
+// it was.
 void HandOverWindowState(const QWidget* from, QWidget* to);
+
+// F11 (the window system's full-screen key) in any main window of the program toggles it
+// between full screen and the state it had before: the window's panel stays at its size,
+// centred on the window's colour. Dialogs keep the key for themselves. Call once.
+void InstallFullScreenKey();
+// What F11 does to the main window `w`.
+void ToggleFullScreen(QWidget* w);
 
 // Silences the sound and ends the program: all windows close.
 void EndProgram();
