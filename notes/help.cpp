@@ -12,6 +12,7 @@
 #include "notes/flags.h"
 #include "notes/guide_window.h"
 #include "notes/page_text.h"
+#include "shell/art.h"
 #include "shell/forms.h"
 #include "shell/message_box.h"
 #include "shell/modal.h"
@@ -237,7 +238,7 @@ void Help::LocaliseButtons() {
   ComNext->setText(QString::fromUtf8(c.next));
   if (language == notes::Polish) {
     // The Polish Next is a picture: an arrow with "Dalej". Without the file it stays empty.
-    const QPixmap picture(QString::fromStdString(settings().PictureDir) + "Polish12.gif");
+    const QPixmap picture = LoadPicture(settings().PictureDir + "Polish12.gif", devicePixelRatioF());
     ComNext->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
     ComNext->setIconSize(picture.isNull() ? QSize() : picture.size().boundedTo(QSize(Px(1455) - 6, Px(615) - 6)));
     ComNext->setAccessibleName("Dalej");
@@ -265,7 +266,7 @@ void Help::DrawPage() {
   const int language = settings().HelpLanguage;
   if (language == notes::Polish && Page <= notes::kLanguagePage) {
     const QString file = QString("Polish%1.gif").arg(Page);
-    const QPixmap picture(QString::fromStdString(settings().PictureDir) + file);
+    const QPixmap picture = LoadPicture(settings().PictureDir + file.toStdString(), devicePixelRatioF());
     if (picture.isNull())
       Polish->clear();
     else

@@ -17,6 +17,20 @@ QPixmap RenderArt(const QString& resource, QSize size, qreal ratio) {
   return pixmap;
 }
 
+QPixmap LoadPicture(const std::string& file, qreal ratio, const PictureDrawer& draw) {
+  QPixmap picture(QString::fromStdString(file));
+  if (picture.isNull() || !(ratio > 1)) return picture;
+  const QSize pixels(qRound(picture.width() * ratio), qRound(picture.height() * ratio));
+  QImage drawn = draw ? draw(pixels) : QImage();
+  if (!drawn.isNull() && drawn.size() != pixels)
+    drawn = drawn.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QPixmap shown = drawn.isNull()
+                      ? picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      : QPixmap::fromImage(drawn);
+  shown.setDevicePixelRatio(ratio);
+  return shown;
+}
+
 QIcon ArtIcon(const QString& resource, QSize size) {
   QIcon icon(RenderArt(resource, size));
   const qreal ratio = qApp ? qApp->devicePixelRatio() : 1;

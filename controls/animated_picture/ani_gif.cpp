@@ -426,7 +426,8 @@ void ucAniGIF::paintEvent(QPaintEvent*) {
     t.scale(1, -1);
   }
   p.setTransform(t);
-  const bool scaled = sx != 1 || sy != 1;
+  // On a scaled screen the frames are enlarged too: smoothly, as the stretched ones are.
+  const bool scaled = sx != 1 || sy != 1 || devicePixelRatioF() != 1;
   p.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
   p.drawImage(dest, *img);
 }

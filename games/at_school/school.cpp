@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "games/at_school/school_art.h"
+#include "games/at_school/subject_pictures.h"
+#include "shell/art.h"
 #include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
@@ -610,7 +612,11 @@ void School::ShowMen(int lives) {
 
 void School::CellPressed(int cell, bool onQuestionMark) {
   if (!onQuestionMark && !m_learnCard->isHidden()) return;
-  const QPixmap picture(QStr(settings().PictureDir + school::SmallPictureName(school::SubjectOfCell(cell))));
+  const int subject = school::SubjectOfCell(cell);
+  const QPixmap picture = LoadPicture(settings().PictureDir + school::SmallPictureName(subject),
+                                      devicePixelRatioF(), [subject](QSize pixels) {
+                                        return school_art::SubjectPicture(subject, pixels);
+                                      });
   m_subjectPicture->setPixmap(picture);
   m_subjectPicture->setAccessibleName(school::SubjectOf(school::SubjectOfCell(cell)).text);
   const school::Rect at = school::CellRect(cell);
@@ -644,7 +650,11 @@ void School::StartLearning() {
 }
 
 void School::ShowLearnStep() {
-  m_learnPicture->setPixmap(QPixmap(QStr(settings().PictureDir + school::LargePictureName(m_learnStep))));
+  const int subject = m_learnStep;
+  m_learnPicture->setPixmap(LoadPicture(settings().PictureDir + school::LargePictureName(subject),
+                                        devicePixelRatioF(), [subject](QSize pixels) {
+                                          return school_art::SubjectPicture(subject, pixels);
+                                        }));
   const QString word = school::SubjectOf(m_learnStep).text;
   m_learnPicture->setAccessibleName(word);
   m_learnCaption->setText(word);

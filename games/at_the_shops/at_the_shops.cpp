@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "games/at_the_shops/shop_art.h"
+#include "games/at_the_shops/shop_goods.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/feedback.h"
@@ -643,14 +644,18 @@ void AtTheShops::SoundReply() {
     m_reply.after(SecondHalf, [this] { SecondHalfOfReply(); });
   if (code >= shops::HandedOver) {
     m_itemPicture->setAccessibleName(QStr(shops::ItemCaption(code - shops::HandedOver + 1)));
-    ShowPicture(m_itemPicture, shops::ReplyPicture(code, 0));
+    const int item = code - shops::HandedOver + 1;
+    ShowPicture(m_itemPicture, shops::ReplyPicture(code, 0),
+                [item](QSize pixels) { return shop_art::ItemImage(item, pixels); });
     m_itemPicture->raise();
   }
 }
 
 void AtTheShops::SoundDescription() {
   m_goodsPicture->setAccessibleName(QStr(shops::DescribeShop(m_describedShop)));
-  ShowPicture(m_goodsPicture, shops::ShopPicture(m_describedShop));
+  const int shop = m_describedShop;
+  ShowPicture(m_goodsPicture, shops::ShopPicture(shop),
+              [shop](QSize pixels) { return shop_art::ShopGoodsImage(shop, pixels); });
   m_replyCode = shops::Description;
   PlaySound(shops::ShopSound(m_describedShop));
 }
@@ -720,8 +725,8 @@ void AtTheShops::FillList() {
   }
 }
 
-void AtTheShops::ShowPicture(QLabel* box, const std::string& file) {
-  const QPixmap picture(QStr(settings().PictureDir + file));
+void AtTheShops::ShowPicture(QLabel* box, const std::string& file, const PictureDrawer& draw) {
+  const QPixmap picture = LoadPicture(settings().PictureDir + file, box->devicePixelRatioF(), draw);
   // A missing picture leaves the box empty and hidden.
   if (picture.isNull()) {
     box->clear();
@@ -742,7 +747,10 @@ void AtTheShops::HoverEntry(int index) {
   m_hoverItem = item;
   m_itemPicture->setAccessibleName(QStr(shops::ItemCaption(item)));
   const std::string file = shops::ItemPicture(item);
-  m_hoverPicture.after(HoverRest, [this, file] { ShowPicture(m_itemPicture, file); });
+  m_hoverPicture.after(HoverRest, [this, file, item] {
+    ShowPicture(m_itemPicture, file,
+                [item](QSize pixels) { return shop_art::ItemImage(item, pixels); });
+  });
 }
 
 void AtTheShops::HoverAway() {

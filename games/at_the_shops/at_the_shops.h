@@ -10,6 +10,7 @@
 
 #include "games/at_the_shops/shop_rules.h"
 #include "games/at_the_shops/shop_street.h"
+#include "shell/art.h"
 #include "shell/feedback.h"
 #include "shell/game_screen.h"
 #include "shell/steps.h"
@@ -87,7 +88,8 @@ class AtTheShops : public GameScreen {
   void HoverAway();
   void InsertEntry(int index);
   void InsertPhrase(int index);
-  void ShowPicture(QLabel* box, const std::string& file);
+  // The picture `file` in `box`, drawn again by `draw` on a scaled screen.
+  void ShowPicture(QLabel* box, const std::string& file, const PictureDrawer& draw);
 
   int ShopAtCounter() const { return shops::ShopOf(m_street.section(), m_street.side()); }
 

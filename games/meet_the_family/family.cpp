@@ -1,11 +1,13 @@
 #include "games/meet_the_family/family.h"
 
+#include <cmath>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <vector>
 
 #include "games/meet_the_family/family_art.h"
 #include "games/meet_the_family/family_portraits.h"
+#include "shell/art.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/message_box.h"
@@ -383,12 +385,19 @@ void Family::ShowPhoto(int index, int person) {
   const auto at = static_cast<std::size_t>(index);
   QLabel* photo = m_photos[at];
   // A picture that cannot be loaded leaves the mount empty.
-  const QPixmap picture(QStr(settings().PictureDir + family::PictureName(person)));
-  if (picture.isNull())
+  const qreal ratio = photo->devicePixelRatioF();
+  QPixmap picture = LoadPicture(settings().PictureDir + family::PictureName(person), ratio,
+                                [person, ratio](QSize) {
+                                  return family_art::Portrait(person, static_cast<int>(std::ceil(ratio)));
+                                });
+  if (picture.isNull()) {
     photo->clear();
-  else
-    photo->setPixmap(picture.scaled(family_art::PhotoWidth, family_art::PhotoHeight,
-                                    Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  } else {
+    picture = picture.scaled(QSize(family_art::PhotoWidth, family_art::PhotoHeight) * ratio,
+                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    photo->setPixmap(picture);
+  }
   const QString title = QStr(family::PhotoTitle(person));
   photo->setAccessibleName(title);
   photo->show();

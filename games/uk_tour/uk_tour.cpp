@@ -12,6 +12,7 @@
 #include "games/uk_tour/tour_map.h"
 #include "games/uk_tour/tour_pictures.h"
 #include "shell/again_panel.h"
+#include "shell/art.h"
 #include "shell/answer_box.h"
 #include "shell/message_box.h"
 #include "shell/services.h"
@@ -521,8 +522,9 @@ void UkTour::PlaySequence() {
           {tour::AnswerSoundMs, [] { PlaySound(tour::CorrectSound); }},
           {tour::ThrowAfterMs,
            [this] {
-             m_diceStop->setPixmap(QPixmap(
-                 QStr(settings().PictureDir + "DiceStop" + std::to_string(m_stillFace) + ".gif")));
+             m_diceStop->setPixmap(LoadPicture(
+                 settings().PictureDir + "DiceStop" + std::to_string(m_stillFace) + ".gif",
+                 m_diceStop->devicePixelRatioF()));
              m_diceStop->setAccessibleName(
                  QString("The dice, showing %1").arg(QStr(tour::NumberToWord(m_stillFace))));
              m_diceStop->show();
