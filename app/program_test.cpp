@@ -81,3 +81,34 @@ TEST(ProgramEnd, ATerminationSignalEndsTheProgramAsEndDoes) {
     }
   }
 }
+
+TEST(ProgramScale, AScaleThatIsNotANumberFromOneToFourIsToldAndTheProgramStartsAnyway) {
+  struct Case {
+    QStringList arguments;
+    const char* environment;  // BRIGHTWICK_SCALE, or null
+    bool told;
+  };
+  const Case cases[] = {{{"--scale", "big"}, nullptr, true},
+                        {{"--scale=0"}, nullptr, true},
+                        {{}, "9", true},
+                        {{"--scale", "2"}, "9", false},  // the command line wins
+                        {{"--scale", "1.5"}, nullptr, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    env.remove("BRIGHTWICK_SCALE");
+    if (c.environment) env.insert("BRIGHTWICK_SCALE", c.environment);
+    program.setProcessEnvironment(env);
+    program.start(BW_PROGRAM, c.arguments);
+    ASSERT_TRUE(program.waitForStarted(5000));
+    QThread::msleep(1500);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    if (!program.waitForFinished(5000)) program.kill();
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(said.contains("is not a scale from 1 to 4"), c.told) << said.toStdString();
+  }
+}
