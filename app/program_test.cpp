@@ -104,8 +104,8 @@ TEST(ProgramScale, AScaleThatIsNotANumberFromOneToFourIsToldAndTheProgramStartsA
     program.setProcessEnvironment(env);
     program.start(BW_PROGRAM, c.arguments);
     ASSERT_TRUE(program.waitForStarted(5000));
-    QThread::msleep(1500);
-    EXPECT_EQ(program.state(), QProcess::Running);
+    // Once the menu's tune plays, the command line has long been read.
+    EXPECT_TRUE(WaitForSound(program, 15000)) << "the program did not start";
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
     if (!program.waitForFinished(5000)) program.kill();
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
