@@ -9,7 +9,8 @@ display=:$(( 300 + RANDOM % 300 ))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$pid" "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+# Scale 1, where the clicks below land (the screen would choose 1.25).
+export DISPLAY=$display SDL_AUDIODRIVER=dummy BRIGHTWICK_SCALE=1
 sleep 1
 
 start=$(date +%s%N)
