@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <vector>
 
+#include "games/through_the_window/window_options.h"
 #include "shell/again_panel.h"
 #include "shell/forms.h"
 #include "shell/game_screen.h"
@@ -13,7 +14,6 @@
 #include "shell/menu.h"
 #include "shell/options1.h"
 #include "shell/options2.h"
-#include "shell/options3.h"
 #include "shell/options4.h"
 #include "shell/message_box.h"
 #include "shell/speech_bubble.h"
@@ -74,8 +74,8 @@ TEST_F(AccessibilityTest, EveryDialogNamesItsControlsForEachGame) {
     Screen(game).show();
     ChooseMode(&Screen(game), {});
     advance(20);
-    expectNamedControls(&Form<GameSelecter>());
-    Form<GameSelecter>().CancelClicked();
+    expectNamedControls(&Form<ModeSelector>());
+    Form<ModeSelector>().CancelClicked();
     Screen(game).OptionsClicked();
     advance(20);
     for (QWidget* dialog : std::initializer_list<QWidget*>{
@@ -132,7 +132,7 @@ TEST_F(AnnouncementTest, KitPiecesHaveRolesThatScreenReadersAnnounce) {
       {bubble, QAccessible::Notification, "Excuse me!"},
       {again, QAccessible::AlertMessage, "Same again?"},
       {messageBox(), QAccessible::AlertMessage, "Brightwick"},
-      {&Form<GameSelecter>(), QAccessible::Dialog, "How to play"},
+      {&Form<ModeSelector>(), QAccessible::Dialog, "How to play"},
       {&Form<Options1>(), QAccessible::Dialog, "Options"},
       {&Form<Options2>(), QAccessible::Dialog, "Options"},
       {&Form<Options3>(), QAccessible::Dialog, "Options"},

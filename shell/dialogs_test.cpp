@@ -8,11 +8,11 @@
 #include <optional>
 #include <sstream>
 
+#include "games/through_the_window/window_options.h"
 #include "shell/game_selecter.h"
 #include "shell/ok_cancel_dialog.h"
 #include "shell/options1.h"
 #include "shell/options2.h"
-#include "shell/options3.h"
 #include "shell/options4.h"
 #include "shell/options_test_fixture.h"
 
@@ -26,12 +26,13 @@ using Opener = OkCancelDialog& (*)(int game, QWidget* over, std::function<void()
 
 OkCancelDialog& OpenSelecter(int, QWidget* over, std::function<void()> then) {
   ChooseMode(over, std::move(then));
-  return Form<GameSelecter>();
+  return Form<ModeSelector>();
 }
 
-template <class Dialog, void (*OpenDialog)(int, QWidget*, std::function<void()>)>
+// A game's options as its registration opens them.
+template <class Dialog>
 OkCancelDialog& OpenOptions(int game, QWidget* over, std::function<void()> then) {
-  OpenDialog(game, over, std::move(then));
+  GameOf(game).openOptions(over, std::move(then));
   return Form<Dialog>();
 }
 
@@ -92,27 +93,27 @@ const std::vector<DialogCase>& Dialogs() {
        nothing, {}},
       {"mode selector, first opening", Shops, OpenSelecter, {}, Click("Option1(3)"), mode, 3, 0,
        "Option1(3)", nothing, {}},
-      {"In Town's options", InTown, OpenOptions<Options1, OpenOptions1>, {},
+      {"In Town's options", InTown, OpenOptions<Options1>, {},
        Click("HowMany(3)"), [](const Settings& s) { return s.MinMoves; }, 3, 5, "HowMany(3)",
        {}, {}},
-      {"At the Shops' options", Shops, OpenOptions<Options1, OpenOptions1>, {},
+      {"At the Shops' options", Shops, OpenOptions<Options1>, {},
        Click("HowMany(4)"), [](const Settings& s) { return s.ShopItemCount; }, 4, 5,
        "HowMany(4)", {}, {}},
-      {"UK Tour's options", Tour, OpenOptions<Options2, OpenOptions2>, {}, Click("Option1(5)"),
+      {"UK Tour's options", Tour, OpenOptions<Options2>, {}, Click("Option1(5)"),
        [](const Settings& s) { return s.Player1Colour; }, 5, 0, "Option1(5)", noSecondName,
        Refusal{Tick({"Check1", "Check2", "Check3", "Check4"}, false),
                "Cannot switch off all arithmetic!", Tick({"Check2"}, true),
                [](const Settings& s) { return s.TourSums; }, 2}},
-      {"Three in a Row's options", ThreeRow, OpenOptions<Options2, OpenOptions2>, {},
+      {"Three in a Row's options", ThreeRow, OpenOptions<Options2>, {},
        Click("Option2(4)"), [](const Settings& s) { return s.Player2Colour; }, 4, 1,
        "Option2(4)", noSecondName,
        Refusal{Tick({"Check1", "Check2", "Check3", "Check4"}, false),
                "Cannot switch off all questions!", Tick({"Check2"}, true),
                [](const Settings& s) { return s.ThreeRowTopics; }, 2}},
-      {"Men at Work's options", AtWork, OpenOptions<Options2, OpenOptions2>, {},
+      {"Men at Work's options", AtWork, OpenOptions<Options2>, {},
        Click("Level(1)"), [](const Settings& s) { return s.AccuracyLevel; }, 1, 2, "Level(1)",
        noSecondName, {}},
-      {"Through the Window's options", Window, OpenOptions<Options3, OpenOptions3>, {},
+      {"Through the Window's options", Window, OpenOptions<Options3>, {},
        Click("HowMany(3)"), [](const Settings& s) { return s.ItemsToRemember; }, 3, 4,
        "HScroll1", {},
        Refusal{Tick({"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(5)"}, false),
@@ -122,11 +123,11 @@ const std::vector<DialogCase>& Dialogs() {
                      std::count(s.PrepositionOn.begin() + 1, s.PrepositionOn.end(), true));
                },
                3}},
-      {"Stop, Thief!'s options", Thief, OpenOptions<Options4, OpenOptions4>, {}, Scroll(9000),
+      {"Stop, Thief!'s options", Thief, OpenOptions<Options4>, {}, Scroll(9000),
        [](const Settings& s) { return s.ViewTime; }, 9000, 15000, "HScroll1", {}, {}},
-      {"Pongo's options", Pongo, OpenOptions<Options4, OpenOptions4>, {}, Click("Level(1)"),
+      {"Pongo's options", Pongo, OpenOptions<Options4>, {}, Click("Level(1)"),
        [](const Settings& s) { return s.AccuracyLevel; }, 1, 2, "Level(1)", {}, {}},
-      {"At School's options", School, OpenOptions<Options4, OpenOptions4>, {}, Scroll(0),
+      {"At School's options", School, OpenOptions<Options4>, {}, Scroll(0),
        [](const Settings& s) { return s.MonsterDelay; }, 350, 250, "HScroll1", {}, {}},
   };
   return cases;

@@ -1,6 +1,6 @@
 #include "shell/forms.h"
 
-#include <array>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -15,12 +15,13 @@ std::vector<Entry>& entries() {
   static std::vector<Entry> list;
   return list;
 }
-std::array<QPointer<GameScreen>, 11>& screens() {
-  static std::array<QPointer<GameScreen>, 11> list;
+// By game number.
+std::map<int, QPointer<GameScreen>>& screens() {
+  static std::map<int, QPointer<GameScreen>> list;
   return list;
 }
-std::array<ScreenMaker, 11>& makers() {
-  static std::array<ScreenMaker, 11> list;
+std::map<int, ScreenMaker>& makers() {
+  static std::map<int, ScreenMaker> list;
   return list;
 }
 ScreenFactory& factory() {
@@ -43,10 +44,11 @@ void add(std::type_index type, QWidget* form) { entries().push_back({type, form}
 }  // namespace forms_detail
 
 GameScreen& Screen(int game) {
-  auto& slot = screens().at(static_cast<std::size_t>(game));
+  auto& slot = screens()[game];
   if (!slot) {
     GameScreen* s = factory() ? factory()(game) : nullptr;
-    if (!s && makers().at(static_cast<std::size_t>(game))) s = makers()[static_cast<std::size_t>(game)]();
+    if (const auto maker = makers().find(game); !s && maker != makers().end() && maker->second)
+      s = maker->second();
     if (!s) s = new GameScreen(game);
     slot = s;
     forms_detail::add(typeid(GameScreen), s);
@@ -55,11 +57,12 @@ GameScreen& Screen(int game) {
 }
 
 bool ScreenLoaded(int game) {
-  return game >= 1 && game <= 10 && screens()[static_cast<std::size_t>(game)];
+  const auto found = screens().find(game);
+  return found != screens().end() && found->second;
 }
 
 bool RegisterScreen(int game, ScreenMaker make) {
-  makers().at(static_cast<std::size_t>(game)) = std::move(make);
+  makers()[game] = std::move(make);
   return true;
 }
 
@@ -83,6 +86,6 @@ void UnloadAllForms() {
   entries().clear();
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (it->form) delete it->form.data();
-  for (auto& s : screens()) s = nullptr;
+  screens().clear();
   g_unloading = false;
 }

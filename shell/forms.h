@@ -27,7 +27,7 @@ bool FormLoaded() {
   return forms_detail::find(typeid(F)) != nullptr;
 }
 
-// The screen of game 1..10, created on first use.
+// The screen of a registered game (shell/game_registry.h), created on first use.
 GameScreen& Screen(int game);
 bool ScreenLoaded(int game);
 

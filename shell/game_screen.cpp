@@ -22,8 +22,8 @@ GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
   const QString title = QString("Brightwick - ") + m_info.caption;
   setWindowTitle(title);
   setAccessibleName(title);
-  PaintBackground(this, m_info.colour);
-  SetOuterSize(this, m_info.outerWidth, m_info.outerHeight, m_info.resizable);
+  PaintBackground(this, m_info.frame.colour);
+  SetOuterSize(this, m_info.frame.outerWidth, m_info.frame.outerHeight, m_info.frame.resizable);
   CentreOnScreen(this);
 
   Background = new QWidget(this);
@@ -32,11 +32,11 @@ GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
   // A click never gives it the focus, so clicking a bubble or a picture leaves the keyboard
   // with the control that has it (the answer box, say).
   Background->setAccessibleName(m_info.caption);
-  Background->resize(Px(m_info.backgroundWidth), Px(m_info.backgroundHeight));
-  PaintBackground(Background, m_info.colour);
+  Background->resize(Px(m_info.frame.backgroundWidth), Px(m_info.frame.backgroundHeight));
+  PaintBackground(Background, m_info.frame.colour);
   Background->setFocusPolicy(Qt::NoFocus);
 
-  const double w = m_info.backgroundWidth, h = m_info.backgroundHeight;
+  const double w = m_info.frame.backgroundWidth, h = m_info.frame.backgroundHeight;
   const double bottom = h - 555 - 120, startTop = bottom - 555 - 120;
   m_start = MakeButton(Background, "Command1", "Start", Teal, (w - 1575) / 2, startTop, 1575, 555);
   m_stop = MakeButton(Background, "Command2", "Stop", Teal, 240, bottom, 1575, 555);
@@ -44,8 +44,8 @@ GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
   m_menu = MakeButton(Background, "Command8", "Menu", Teal, (w - 1575) / 2, bottom, 1575, 555);
   m_options = MakeButton(Background, "Command5", "Options", Teal, w - 240 - 1935, bottom, 1935, 555);
   m_stop->hide();
-  m_start->setVisible(m_info.startShownAtFirst);
-  m_menu->setVisible(m_info.menuShownAtFirst);
+  m_start->setVisible(m_info.rules.startShownAtFirst);
+  m_menu->setVisible(m_info.rules.menuShownAtFirst);
 
   connect(m_start, &QPushButton::clicked, this, [this] { StartClicked(); });
   connect(m_stop, &QPushButton::clicked, this, [this] { StopClicked(); });
@@ -78,12 +78,12 @@ void GameScreen::SetUpTick() {
 }
 
 void GameScreen::SetUp() {
-  if (m_info.setUpShows == SetUpShows::StopFirst) {
+  if (m_info.rules.setUpShows == SetUpShows::StopFirst) {
     StopGame();
     m_start->setFocus();
     return;
   }
-  if (m_info.twoPlayers &&
+  if (m_info.rules.twoPlayers &&
       (settings().Player1Name.empty() || settings().Player2Name.empty())) {
     ShowOptions([this] {
       if (settings().Player1Name.empty() || settings().Player2Name.empty())
@@ -93,7 +93,7 @@ void GameScreen::SetUp() {
     });
     return;
   }
-  ShowIdleButtons(m_info.setUpShows == SetUpShows::Everything);
+  ShowIdleButtons(m_info.rules.setUpShows == SetUpShows::Everything);
 }
 
 void GameScreen::ShowIdleButtons(bool all) {
@@ -147,11 +147,11 @@ void GameScreen::ShowOptions(std::function<void()> then) {
     OptionsClosed();
     if (then) then();
   };
-  m_info.openOptions(game(), this, std::move(closed));
+  m_info.openOptions(this, std::move(closed));
 }
 
 void GameScreen::StartClicked() {
-  if (m_info.startRunsStop) StopGame();
+  if (m_info.rules.startRunsStop) StopGame();
   HideBubbles();
   ChooseMode(this, [this] {
     if (settings().GameMode == 0) return;
@@ -168,7 +168,7 @@ void GameScreen::NotesClicked() { OpenNotes(this); }
 
 void GameScreen::MenuClicked() {
   BeforeMenu();
-  if (m_info.menuRunsStop) StopGame();
+  if (m_info.rules.menuRunsStop) StopGame();
   GoBackToMenu();
 }
 
@@ -180,7 +180,7 @@ void GameScreen::GoBackToMenu() {
   HandOverWindowState(this, &menu);
   menu.MusicTimer.setInterval(20);
   if (settings().MusicOn) menu.MusicTimer.setEnabled(true);
-  if (m_info.menuResetsGame) settings().CurrentGame = 0;
+  if (m_info.rules.menuResetsGame) settings().CurrentGame = 0;
   menu.show();
   hide();
 }

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "shell/game_table.h"
+#include "shell/game_registry.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
 

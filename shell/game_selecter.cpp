@@ -3,14 +3,14 @@
 #include <QButtonGroup>
 
 #include "shell/forms.h"
-#include "shell/game_table.h"
+#include "shell/game_registry.h"
 #include "shell/option_controls.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
 
 const char* ThirdOptionCaption(int game) { return IsGame(game) ? GameOf(game).thirdMode : nullptr; }
 
-GameSelecter::GameSelecter() : OkCancelDialog("GameSelecter", "How to play", 4095, 2445) {
+ModeSelector::ModeSelector() : OkCancelDialog("GameSelecter", "How to play", 4095, 2445) {
   setFont(VbFont("Comic Sans MS", 14.25));
   auto* group = new QButtonGroup(this);
   const char* captions[] = {"", " Play the easy game", " Play the harder game", ""};
@@ -31,7 +31,7 @@ GameSelecter::GameSelecter() : OkCancelDialog("GameSelecter", "How to play", 409
   Timer1.onTick([this] { Prepare(); });
 }
 
-void GameSelecter::Prepare() {
+void ModeSelector::Prepare() {
   Timer1.setEnabled(false);
   QRadioButton* third = Option1[3];
   third->hide();
@@ -52,25 +52,24 @@ void GameSelecter::Prepare() {
     Option1[1]->setFocus();
 }
 
-void GameSelecter::OptionChosen(int index) {
+void ModeSelector::OptionChosen(int index) {
   ChosenMode = index;
   EnableOk();
 }
 
 // A third option preselected on a screen that hides it leaves "OK" disabled.
-void GameSelecter::EnableOk() {
+void ModeSelector::EnableOk() {
   const QRadioButton* third = Option1[3];
   OKButton->setEnabled(Option1[1]->isChecked() || Option1[2]->isChecked() ||
                        (!third->isHidden() && third->isChecked()));
 }
 
-// The mode alone: At School's best score belongs to the level of the game actually played, which
-// the selector cannot see (it is shared by every game, and may be cancelled), so At School keeps
-// that itself.
-void GameSelecter::Accept() { settings().GameMode = ChosenMode; }
+// The mode alone: a best score that belongs to the level actually played is kept by its game,
+// which alone sees that level (the selector is shared by every game, and may be cancelled).
+void ModeSelector::Accept() { settings().GameMode = ChosenMode; }
 
-void GameSelecter::Reject() { settings().GameMode = 0; }
+void ModeSelector::Reject() { settings().GameMode = 0; }
 
 void ChooseMode(QWidget* owner, std::function<void()> then) {
-  Form<GameSelecter>().Open(owner, std::move(then));
+  Form<ModeSelector>().Open(owner, std::move(then));
 }

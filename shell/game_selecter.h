@@ -8,10 +8,11 @@
 
 #include "shell/ok_cancel_dialog.h"
 
-class GameSelecter : public OkCancelDialog {
+// The window keeps the object name "GameSelecter".
+class ModeSelector : public OkCancelDialog {
   Q_OBJECT
  public:
-  GameSelecter();
+  ModeSelector();
 
   // Option1[1] easy, Option1[2] harder, Option1[3] third option; [0] unused.
   std::array<QRadioButton*, 4> Option1{};
@@ -29,6 +30,9 @@ class GameSelecter : public OkCancelDialog {
   // "OK" is enabled when a visible option is selected.
   void EnableOk();
 };
+
+// The name the games' tests still use.
+using GameSelecter = ModeSelector;
 
 // The third option's caption for game 1..10, or nullptr when the game has none.
 const char* ThirdOptionCaption(int game);

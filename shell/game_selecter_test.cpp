@@ -36,7 +36,7 @@ class SelecterTest : public ScreenTest {
     advance(20);
     return screen;
   }
-  GameSelecter& dlg() { return Form<GameSelecter>(); }
+  ModeSelector& dlg() { return Form<ModeSelector>(); }
   bool checked(int i) { return dlg().Option1[static_cast<std::size_t>(i)]->isChecked(); }
 };
 }  // namespace

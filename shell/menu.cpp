@@ -5,34 +5,12 @@
 
 #include "shell/art.h"
 #include "shell/forms.h"
+#include "shell/game_registry.h"
 #include "shell/game_screen.h"
 #include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/ui.h"
 #include "shell/window_frame.h"
-
-namespace {
-struct GameButton {
-  const char* caption;
-  bool rightColumn;
-  int row;
-  std::uint32_t colour;
-};
-// clang-format off
-constexpr std::array<GameButton, 10> GameButtons = {{
-  {"In Town",            false, 0, 0x00FFFFC0},
-  {"Through the Window", false, 1, 0x0080FF80},
-  {"Stop, Thief!",       false, 2, 0x00FFFF00},
-  {"At the Shops",       false, 3, 0x00C0C0C0},
-  {"",                   false, 4, 0x00000000},  // Pongo: a picture
-  {"Meet the Family",    false, 5, 0x00C0E0FF},
-  {"At School",          false, 6, 0x00FFC0C0},
-  {"Three in a Row",     true,  0, 0x00FFFFFF},
-  {"UK Tour",            true,  1, 0x00C0FFFF},
-  {"Men at Work",        true,  2, 0x00C0C000},
-}};
-// clang-format on
-}  // namespace
 
 Menu::Menu() {
   setObjectName("Menu");
@@ -49,15 +27,20 @@ Menu::Menu() {
   Background->setAccessibleName("Choose a game");
   Background->setFocusPolicy(Qt::ClickFocus);
 
-  for (int i = 0; i < 10; ++i) {
-    const GameButton& g = GameButtons[static_cast<std::size_t>(i)];
-    auto* b = MakeButton(Background, qPrintable(QString("SelectGame(%1)").arg(i)), g.caption,
-                         g.colour, g.rightColumn ? 10680 : 360, 360 + 960.0 * g.row, 3015, 555);
-    if (i == 4) {
-      b->setAccessibleName("Pongo");
-      b->setToolTip("Pongo");
-      b->setIcon(ArtIcon(":/art/pongo_button.svg", QSize(Px(3015) - 8, Px(555) - 6)));
-      b->setIconSize(QSize(Px(3015) - 8, Px(555) - 6));
+  // A button for every registered game, in two columns; SelectGame(i) opens game i + 1.
+  for (const GameInfo* game : RegisteredGames()) {
+    const MenuButton& look = game->menuButton;
+    const int i = game->number - 1;
+    if (static_cast<std::size_t>(i) >= SelectGame.size()) SelectGame.resize(i + 1, nullptr);
+    auto* b = MakeButton(Background, qPrintable(QString("SelectGame(%1)").arg(i)), look.caption,
+                         look.colour, look.column == 0 ? 360 : 10680, 360 + 960.0 * look.row,
+                         3015, 555);
+    if (look.picture) {
+      const QSize pictureSize(Px(3015) - 8, Px(555) - 6);
+      b->setAccessibleName(look.pictureName);
+      b->setToolTip(look.pictureName);
+      b->setIcon(ArtIcon(look.picture, pictureSize));
+      b->setIconSize(pictureSize);
     }
     connect(b, &QPushButton::clicked, this, [this, i] { SelectGameClicked(i); });
     SelectGame[static_cast<std::size_t>(i)] = b;

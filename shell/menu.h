@@ -1,9 +1,9 @@
 #pragma once
-// The main menu: the town picture with a button per game, "End", "Notes" and
+// The main menu: the town picture with a button per registered game, "End", "Notes" and
 // "Music on / off", and the tune that plays while the menu is in front.
 #include <QPushButton>
 #include <QWidget>
-#include <array>
+#include <vector>
 
 #include "shell/timer.h"
 
@@ -13,7 +13,8 @@ class Menu : public QWidget {
   Menu();
 
   QWidget* Background;
-  std::array<QPushButton*, 10> SelectGame{};
+  // SelectGame[i] opens game i + 1; null where no game of that number is registered.
+  std::vector<QPushButton*> SelectGame;
   QPushButton* Command1;  // End
   QPushButton* Command7;  // Notes
   QPushButton* Command9;  // Music on / off

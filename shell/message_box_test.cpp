@@ -3,9 +3,9 @@
 
 #include <QAbstractScrollArea>
 
+#include "games/through_the_window/window_options.h"
 #include "shell/options1.h"
 #include "shell/options2.h"
-#include "shell/options3.h"
 #include "shell/options4.h"
 #include "shell/options_test_fixture.h"
 

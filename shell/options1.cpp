@@ -7,7 +7,6 @@
 #include "shell/ui.h"
 
 namespace {
-constexpr int InTown = 1, AtTheShops = 4;
 constexpr double Width = 4455, FullHeight = 3345;
 // The buttons' row: under the accuracy frame, or under the words that say there are no
 // options, where the first frame stands otherwise.
@@ -50,15 +49,15 @@ void Options1::SelectCount(int n) {
   ChosenCount = n;
 }
 
-void Options1::SetUpFor(int game) {
-  const Settings& s = settings();
-  if (game == InTown || game == AtTheShops) {
-    const bool town = game == InTown;
-    SetCaption(Frame1, town ? "Minimum number of moves" : "Number of items");
+void Options1::SetUpFor(const CountChoice* count) {
+  m_count = count;
+  if (count) {
+    const Settings& s = settings();
+    SetCaption(Frame1, count->caption);
     Frame1->show();
-    HowMany[2]->setEnabled(town);
-    SelectCount(town ? s.MinMoves : s.ShopItemCount);
-    Accuracy.setExamples(town ? "left" : "aples", town ? "turn left" : "apples");
+    HowMany[2]->setEnabled(count->fewest <= 2);
+    SelectCount(s.*(count->setting));
+    Accuracy.setExamples(count->level1Example, count->level2Example);
     Frame2->show();
     Label3->hide();
   } else {
@@ -77,7 +76,7 @@ void Options1::Prepare() {
   Timer1.setEnabled(false);
   const Settings& s = settings();
   Accuracy.select(s.AccuracyLevel);
-  if (s.CurrentGame == InTown) ChosenCount = s.MinMoves;
+  if (m_count) ChosenCount = s.*(m_count->setting);
   ChosenLevel = Accuracy.selected();
   QRadioButton* count = ChosenCount >= 2 && ChosenCount <= 5
                             ? HowMany[static_cast<std::size_t>(ChosenCount)]
@@ -91,13 +90,12 @@ void Options1::Prepare() {
 void Options1::Accept() {
   Settings& s = settings();
   s.AccuracyLevel = ChosenLevel == 1 ? 1 : 2;
-  if (s.CurrentGame == InTown && ChosenCount >= 2 && ChosenCount <= 5) s.MinMoves = ChosenCount;
-  if (s.CurrentGame == AtTheShops && ChosenCount >= 3 && ChosenCount <= 5)
-    s.ShopItemCount = ChosenCount;
+  if (m_count && ChosenCount >= m_count->fewest && ChosenCount <= 5)
+    s.*(m_count->setting) = ChosenCount;
 }
 
-void OpenOptions1(int game, QWidget* over, std::function<void()> then) {
+void OpenOptions1(const CountChoice* count, QWidget* over, std::function<void()> then) {
   Options1& dialog = Form<Options1>();
-  dialog.SetUpFor(game);
+  dialog.SetUpFor(count);
   dialog.Open(over, std::move(then));
 }

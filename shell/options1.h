@@ -1,6 +1,7 @@
 #pragma once
-// Options for In Town (minimum number of moves), At the Shops (number of items) and Meet the
-// Family (none), with the accuracy level of the harder game.
+// The options of the one-player games that have at most a count to choose (how many moves,
+// how many items) with the accuracy level of the harder game; a game with no such count shows
+// "There are no options available in this game."
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,17 @@
 
 #include "shell/ok_cancel_dialog.h"
 #include "shell/option_controls.h"
+#include "shell/settings.h"
+
+// A game's count: the first frame's caption, the smallest count offered (2 or 3; the largest
+// is 5), the setting it is kept in, and the accuracy frame's examples for the game.
+struct CountChoice {
+  const char* caption;
+  int fewest;
+  int Settings::*setting;
+  const char* level1Example;
+  const char* level2Example;
+};
 
 class Options1 : public OkCancelDialog {
   Q_OBJECT
@@ -27,8 +39,9 @@ class Options1 : public OkCancelDialog {
   int ChosenCount = 0;
   int ChosenLevel = 2;
 
-  // What the game's "Options" button does before showing the dialog.
-  void SetUpFor(int game);
+  // What the game's "Options" button does before showing the dialog: `count` is the game's
+  // count, or null for a game without options.
+  void SetUpFor(const CountChoice* count);
   // Selects HowMany(n) as a click on it would.
   void SelectCount(int n);
 
@@ -37,6 +50,7 @@ class Options1 : public OkCancelDialog {
 
  private:
   void Prepare();
+  const CountChoice* m_count = nullptr;
 };
 
-void OpenOptions1(int game, QWidget* over, std::function<void()> then);
+void OpenOptions1(const CountChoice* count, QWidget* over, std::function<void()> then);

@@ -9,8 +9,6 @@
 #include "shell/ui.h"
 
 namespace {
-constexpr int ThreeInARow = 8, UkTour = 9, MenAtWork = 10;
-
 int ClampRow(int row) { return row >= 0 && row <= 6 ? row : 0; }
 }  // namespace
 
@@ -101,14 +99,15 @@ Options2::Options2() : OkCancelDialog("Options2", "Options", 6585, 5385) {
   Timer1.onTick([this] { Prepare(); });
 }
 
-void Options2::SetUpFor(int game) {
-  if (game == MenAtWork) {
-    Accuracy.setExamples("secratery", "secretary");
-    Frame3->show();
-    Frame4->hide();
-  } else {
+void Options2::SetUpFor(const PlayersPanel& panel) {
+  m_panel = panel;
+  if (panel.ticks) {
     Frame4->show();
     Frame3->hide();
+  } else {
+    Accuracy.setExamples(panel.level1Example, panel.level2Example);
+    Frame3->show();
+    Frame4->hide();
   }
 }
 
@@ -122,12 +121,13 @@ void Options2::Colour2Chosen(int row) {
   ChosenColour2 = row;
 }
 
-void Options2::SetChecks(const char* caption, const char* const names[4], int bits) {
-  SetCaption(Frame4, caption);
+void Options2::SetChecks(const TickBoxes& ticks, int bits) {
+  SetCaption(Frame4, ticks.caption);
   for (int k = 0; k < 4; ++k) {
     QCheckBox* c = Check[static_cast<std::size_t>(k)];
-    c->setText(names[k]);
-    c->setAccessibleName(QString(names[k]).trimmed());
+    const char* name = ticks.names[static_cast<std::size_t>(k)];
+    c->setText(name);
+    c->setAccessibleName(QString(name).trimmed());
     c->setChecked(bits & (1 << k));
   }
 }
@@ -141,22 +141,11 @@ void Options2::Prepare() {
   Option1[static_cast<std::size_t>(colour1)]->setChecked(true);
   Option2[static_cast<std::size_t>(colour2)]->setChecked(true);
 
-  static const char* const topics[4] = {" Months", " Seasons", " Geography", " Weather"};
-  static const char* const sums[4] = {" Addition", " Subtraction", " Multiplication",
-                                      " Division"};
-  switch (s.CurrentGame) {
-    case MenAtWork:
-      Accuracy.select(s.AccuracyLevel);
-      ChosenLevel = Accuracy.selected();
-      break;
-    case ThreeInARow:
-      SetChecks("Questions relating to:", topics, s.ThreeRowTopics);
-      break;
-    case UkTour:
-      SetChecks("Arithmetic to be used:", sums, s.TourSums);
-      break;
-    default:
-      break;
+  if (m_panel.ticks) {
+    SetChecks(*m_panel.ticks, s.*(m_panel.ticks->setting));
+  } else {
+    Accuracy.select(s.AccuracyLevel);
+    ChosenLevel = Accuracy.selected();
   }
 
   TextBox[0]->setText(QString::fromStdString(s.Player1Name));
@@ -180,36 +169,24 @@ int Options2::TickedSum() const {
 }
 
 QString Options2::Refusal() const {
-  const int game = settings().CurrentGame;
-  if ((game == UkTour || game == ThreeInARow) && TickedSum() == 0)
-    return game == UkTour ? "Cannot switch off all arithmetic!"
-                          : "Cannot switch off all questions!";
+  if (m_panel.ticks && TickedSum() == 0) return m_panel.ticks->allOff;
   return {};
 }
 
 void Options2::Accept() {
   Settings& s = settings();
-  switch (s.CurrentGame) {
-    case MenAtWork:
-      s.AccuracyLevel = ChosenLevel == 1 ? 1 : 2;
-      break;
-    case UkTour:
-      s.TourSums = TickedSum();
-      break;
-    case ThreeInARow:
-      s.ThreeRowTopics = TickedSum();
-      break;
-    default:
-      break;
-  }
+  if (m_panel.ticks)
+    s.*(m_panel.ticks->setting) = TickedSum();
+  else
+    s.AccuracyLevel = ChosenLevel == 1 ? 1 : 2;
   s.Player1Name = ChosenName1.toStdString();
   s.Player2Name = ChosenName2.toStdString();
   s.Player1Colour = ChosenColour1;
   s.Player2Colour = ChosenColour2;
 }
 
-void OpenOptions2(int game, QWidget* over, std::function<void()> then) {
+void OpenOptions2(const PlayersPanel& panel, QWidget* over, std::function<void()> then) {
   Options2& dialog = Form<Options2>();
-  dialog.SetUpFor(game);
+  dialog.SetUpFor(panel);
   dialog.Open(over, std::move(then));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Options for the two-player games (Three in a Row, UK Tour, Men at Work): the players'
-// names and colours, and either the question kinds, the arithmetic or the accuracy level.
+// Options for the two-player games: the players' names and colours, and either four tick boxes
+// of the game's own (question kinds, arithmetic) or the accuracy level.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +14,7 @@
 #include "shell/answer_box.h"
 #include "shell/ok_cancel_dialog.h"
 #include "shell/option_controls.h"
+#include "shell/settings.h"
 
 // A player's name is at most this long, on one line.
 inline constexpr int PlayerNameLength = 25;
@@ -28,6 +29,22 @@ class ColourSwatch : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
+};
+
+// Four tick boxes kept as the bits 1, 2, 4, 8 of one setting; at least one stays ticked.
+struct TickBoxes {
+  const char* caption;
+  std::array<const char*, 4> names;
+  int Settings::*setting;
+  const char* allOff;  // the refusal when every box is cleared
+};
+
+// What a two-player game shows beneath the players: its tick boxes, or else the accuracy frame
+// with the game's examples.
+struct PlayersPanel {
+  const TickBoxes* ticks = nullptr;
+  const char* level1Example = "";
+  const char* level2Example = "";
 };
 
 class Options2 : public OkCancelDialog {
@@ -54,7 +71,7 @@ class Options2 : public OkCancelDialog {
   int ChosenLevel = 2;
 
   // What the game's "Options" button does before showing the dialog.
-  void SetUpFor(int game);
+  void SetUpFor(const PlayersPanel& panel);
  protected:
   QString Refusal() const override;
   void Accept() override;
@@ -65,8 +82,9 @@ class Options2 : public OkCancelDialog {
   void Colour1Chosen(int row);
   void Colour2Chosen(int row);
   void NameChanged();
-  void SetChecks(const char* caption, const char* const names[4], int bits);
+  void SetChecks(const TickBoxes& ticks, int bits);
   int TickedSum() const;
+  PlayersPanel m_panel;
 };
 
-void OpenOptions2(int game, QWidget* over, std::function<void()> then);
+void OpenOptions2(const PlayersPanel& panel, QWidget* over, std::function<void()> then);

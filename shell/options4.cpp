@@ -7,25 +7,21 @@
 #include "shell/ui.h"
 
 namespace {
-constexpr int StopThief = 3, Pongo = 5, AtSchool = 7;
-constexpr int MinViewTime = 6000, MaxViewTime = 24000, MaxSpeed = 20000;
 constexpr double Width = 4200, FullHeight = 3300;
 // The buttons' row: under the accuracy frame, or where it stands when it is hidden.
 constexpr double ButtonsTop = 2700, ButtonsTopWithoutAccuracy = 1380;
 constexpr double ButtonsHeight = 435, BelowButtons = 165;
 }  // namespace
 
-int MonsterDelayFor(int scrollValue) {
-  const int value = std::clamp(scrollValue, 0, MaxSpeed);
-  int hundredths = value / 100;
-  const int rest = value % 100;
-  if (rest > 50 || (rest == 50 && hundredths % 2 == 1)) ++hundredths;
-  return 350 - hundredths;
+int ReadViewTime(const Settings& s) { return s.ViewTime; }
+
+void WriteViewTime(Settings& s, int value) {
+  s.ViewTime = std::clamp(value, MinViewTime, MaxViewTime);
 }
 
 Options4::Options4() : OkCancelDialog("Options4", "Options", Width, FullHeight) {
   Frame3 = MakeFrame(this, "Frame3", "Time allowed to view (seconds)", 120, 60, 3960, 1140);
-  Label3 = MakeScale(Frame3, "Label3", "6         12         18       24", 240, 345, 3480, 315);
+  Label3 = MakeScale(Frame3, "Label3", SecondsScale, 240, 345, 3480, 315);
   HScroll1 = MakeScrollBar(Frame3, "HScroll1", "Time allowed to view (seconds)", 240, 720,
                            3480, 255);
   HScroll1->setRange(MinViewTime, MaxViewTime);
@@ -33,7 +29,6 @@ Options4::Options4() : OkCancelDialog("Options4", "Options", Width, FullHeight) 
 
   Accuracy = MakeAccuracyFrame(this, "Frame2", "Label1", "Label2", 120, 1380, 3960);
   Frame2 = Accuracy.frame;
-  Accuracy.setExamples("sholder", "shoulder");
   for (QRadioButton* level : {Accuracy.Level[1], Accuracy.Level[2]})
     WhenTouched(level, this, [this] { OptionsChanged = true; });
 
@@ -44,43 +39,26 @@ Options4::Options4() : OkCancelDialog("Options4", "Options", Width, FullHeight) 
   Timer1.onTick([this] { Prepare(); });
 }
 
-void Options4::SetUpFor(int game) {
-  Frame2->setVisible(game == Pongo);
+void Options4::SetUpFor(const ScrollChoice& choice) {
+  m_choice = &choice;
+  Frame2->setVisible(ShowsAccuracy());
+  if (ShowsAccuracy()) Accuracy.setExamples(choice.level1Example, choice.level2Example);
   // The dialog ends under what it shows: a hidden accuracy frame leaves no empty band.
-  const double buttonsTop = game == Pongo ? ButtonsTop : ButtonsTopWithoutAccuracy;
+  const double buttonsTop = ShowsAccuracy() ? ButtonsTop : ButtonsTopWithoutAccuracy;
   OKButton->move(OKButton->x(), Px(buttonsTop));
   CancelButton->move(CancelButton->x(), Px(buttonsTop));
   setFixedSize(Px(Width), Px(buttonsTop + ButtonsHeight + BelowButtons));
-  if (game == Pongo)
-    SetCaption(Label3, "20             30             45");
-  else if (game == AtSchool)
-    SetCaption(Label3, "slower                    faster");
-  else
-    SetCaption(Label3, "6         12         18       24");
+  SetCaption(Label3, choice.scale);
 }
 
 void Options4::Prepare() {
   Timer1.setEnabled(false);
   const Settings& s = settings();
-  switch (s.CurrentGame) {
-    case Pongo:
-      SetCaption(Frame3, "Time allowed (seconds)");
-      Accuracy.select(s.AccuracyLevel);
-      HScroll1->setRange(MinViewTime, MaxViewTime);
-      HScroll1->setValue(s.ViewTime);
-      break;
-    case AtSchool:
-      SetCaption(Frame3, "Speed of monster");
-      HScroll1->setRange(0, MaxSpeed);
-      HScroll1->setValue(35000 - s.MonsterDelay * 100);
-      break;
-    case StopThief:
-      SetCaption(Frame3, "Time allowed to view (seconds)");
-      HScroll1->setRange(MinViewTime, MaxViewTime);
-      HScroll1->setValue(s.ViewTime);
-      break;
-    default:
-      break;
+  if (m_choice) {
+    SetCaption(Frame3, m_choice->caption);
+    if (ShowsAccuracy()) Accuracy.select(s.AccuracyLevel);
+    HScroll1->setRange(m_choice->minimum, m_choice->maximum);
+    HScroll1->setValue(m_choice->read(s));
   }
   HScroll1->setAccessibleName(Frame3->title());
   OKButton->setFocus();
@@ -89,26 +67,14 @@ void Options4::Prepare() {
 
 void Options4::Accept() {
   Settings& s = settings();
-  if (OptionsChanged) {
-    switch (s.CurrentGame) {
-      case Pongo:
-        s.AccuracyLevel = Accuracy.selected();
-        s.ViewTime = std::clamp(HScroll1->value(), MinViewTime, MaxViewTime);
-        break;
-      case AtSchool:
-        s.MonsterDelay = MonsterDelayFor(HScroll1->value());
-        break;
-      case StopThief:
-        s.ViewTime = std::clamp(HScroll1->value(), MinViewTime, MaxViewTime);
-        break;
-      default:
-        break;
-    }
+  if (OptionsChanged && m_choice) {
+    if (ShowsAccuracy()) s.AccuracyLevel = Accuracy.selected();
+    m_choice->write(s, HScroll1->value());
   }
 }
 
-void OpenOptions4(int game, QWidget* over, std::function<void()> then) {
+void OpenOptions4(const ScrollChoice& choice, QWidget* over, std::function<void()> then) {
   Options4& dialog = Form<Options4>();
-  dialog.SetUpFor(game);
+  dialog.SetUpFor(choice);
   dialog.Open(over, std::move(then));
 }

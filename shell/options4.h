@@ -1,6 +1,6 @@
 #pragma once
-// Options for Stop, Thief! (time to view), Pongo (time allowed and accuracy level) and At
-// School (speed of the monster): one scroll bar and, for Pongo, the accuracy frame.
+// The options of the games with one value on a scroll bar (a time, a speed) and, for a game
+// that checks typed answers, the accuracy level.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +9,27 @@
 
 #include "shell/ok_cancel_dialog.h"
 #include "shell/option_controls.h"
+#include "shell/settings.h"
+
+// A game's scroll bar: the frame's caption, the scale above the bar, the bar's range, how its
+// value comes from the settings and goes back, and the accuracy frame's examples for a game
+// that shows it (null examples hide the frame).
+struct ScrollChoice {
+  const char* caption;
+  const char* scale;
+  int minimum, maximum;
+  int (*read)(const Settings& s);
+  void (*write)(Settings& s, int value);
+  const char* level1Example = nullptr;
+  const char* level2Example = nullptr;
+};
+
+// The bar's scale for a time of 6 to 24 seconds.
+inline constexpr const char* SecondsScale = "6         12         18       24";
+inline constexpr int MinViewTime = 6000, MaxViewTime = 24000;
+// ViewTime as the bar shows it and takes it back, kept within 6000..24000.
+int ReadViewTime(const Settings& s);
+void WriteViewTime(Settings& s, int value);
 
 class Options4 : public OkCancelDialog {
   Q_OBJECT
@@ -26,17 +47,16 @@ class Options4 : public OkCancelDialog {
   bool OptionsChanged = false;
 
   // What the game's "Options" button does before showing the dialog.
-  void SetUpFor(int game);
+  void SetUpFor(const ScrollChoice& choice);
 
  protected:
   void Accept() override;
 
  private:
   void Prepare();
+  bool ShowsAccuracy() const { return m_choice && m_choice->level1Example; }
+  const ScrollChoice* m_choice = nullptr;
 };
 
-// At School's monster interval for the speed scroll bar's value 0..20000: 350 less a
-// hundredth of the value, rounded to the nearest whole number, a half to the even one.
-int MonsterDelayFor(int scrollValue);
-
-void OpenOptions4(int game, QWidget* over, std::function<void()> then);
+// `choice` must outlive the dialog's visit (the games give theirs as constants).
+void OpenOptions4(const ScrollChoice& choice, QWidget* over, std::function<void()> then);

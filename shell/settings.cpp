@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "shell/game_registry.h"
+
 Settings& settings() {
   static Settings record;
   return record;
@@ -10,24 +12,17 @@ Settings& settings() {
 void SetDefaults(Settings& s) {
   s.MusicOn = true;
   s.AccuracyLevel = 2;
-  s.MonsterDelay = 250;
-  s.SchoolBest = -1;
-  s.MinMoves = 5;
   s.HelpLanguage = -1;
-  s.ShopItemCount = 5;
   s.Player1Colour = 0;
   s.Player2Colour = 1;
-  s.ItemsToRemember = 4;
-  s.ThreeRowTopics = 15;
-  s.TourSums = 1;
-  s.PrepositionOn.fill(true);
-  s.PrepositionOn[0] = false;
   s.ViewTime = 15000;
   s.CurrentGame = 0;
   s.GameMode = 0;
   s.LanguageChoice = 0;
   s.Player1Name.clear();
   s.Player2Name.clear();
+  for (const GameInfo* game : RegisteredGames())
+    if (game->settings.setDefaults) game->settings.setDefaults(s);
 }
 
 std::string AppDirFrom(const std::string& programFolder) {

@@ -15,27 +15,31 @@ struct Settings {
   int GameMode = 0;     // 0 none/cancelled, 1 easy, 2 harder, 3 third option
   bool MusicOn = true;
   int AccuracyLevel = 2;  // 1 tolerant, 2 exact
-  int MinMoves = 5;       // 2..5
-  int ShopItemCount = 5;  // 3..5
   int ViewTime = 15000;   // 6000..24000 ms
-  int ItemsToRemember = 4;  // 3..5
-  std::array<bool, 8> PrepositionOn{};  // indexed 1..7; [0] unused
-  int MonsterDelay = 250;  // 150..350 ms
-  int SchoolBest = -1;
   int HelpLanguage = -1;   // -1 not chosen, 0 English .. 4 Polish
   int LanguageChoice = 0;  // 0 not asked, 1 chosen, 2 cancelled
-  int TourSums = 1;        // bits: 1 +, 2 -, 4 x, 8 /
-  int ThreeRowTopics = 15; // bits: 1 months, 2 seasons, 4 geography, 8 weather
   int Player1Colour = 0;
   int Player2Colour = 1;
   std::string Player1Name;
   std::string Player2Name;
+
+  // The settings one game alone uses; that game's registration owns them and gives their
+  // defaults (SetDefaults).
+  int MinMoves = 0;       // In Town: 2..5
+  int ShopItemCount = 0;  // At the Shops: 3..5
+  int ItemsToRemember = 0;               // Through the Window: 3..5
+  std::array<bool, 8> PrepositionOn{};  // Through the Window: indexed 1..7; [0] unused
+  int MonsterDelay = 0;  // At School: 150..350 ms
+  int SchoolBest = 0;    // At School: -1 none yet
+  int TourSums = 0;        // UK Tour, bits: 1 +, 2 -, 4 x, 8 /
+  int ThreeRowTopics = 0;  // Three in a Row, bits: 1 months, 2 seasons, 4 geography, 8 weather
 };
 
 // The record every screen shares.
 Settings& settings();
 
-// Puts every value but the folders back to what a fresh run starts with.
+// Puts every value but the folders back to what a fresh run starts with: the shared settings
+// here, each registered game's own settings by its registration.
 void SetDefaults(Settings& s);
 
 // The program folder with exactly one trailing separator.

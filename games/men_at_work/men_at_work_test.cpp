@@ -573,7 +573,7 @@ TEST_F(MenAtWorkTest, SeeTheAnswersShowsTheListInTheNotesLanguage) {
   type(list.Text1, "abc");
   key(list.Text1, Qt::Key_Delete, {});
   EXPECT_TRUE(list.Text1->toPlainText().startsWith("\n\n A secretary"));
-  list.Command1->click();
+  list.CloseButton->click();
   EXPECT_FALSE(list.isVisible());
   EXPECT_TRUE(shown(t.startButton()) && shown(t.optionsButton()) && shown(t.notesButton()) && shown(t.menuButton()));
 
@@ -585,7 +585,7 @@ TEST_F(MenAtWorkTest, SeeTheAnswersShowsTheListInTheNotesLanguage) {
   s.HelpLanguage = -1;  // no language chosen: the heading stays
   start(t, 3);
   EXPECT_EQ(list.Label1->text(), "Berufe und Arbeit:");
-  list.Command1->click();
+  list.CloseButton->click();
 }
 
 // What assistive technology does: the press action on a box's area chooses it, and checking

@@ -388,11 +388,12 @@ Vocab::Vocab() : ClosableDialog("Vocab", "Occupations", 6675, 4785) {
   PlaceTwips(Text1, 120, 120, 6435, 3885);
   Label1->raise();  // the heading covers the list's first two (empty) lines
 
-  Command1 = MakeButton(this, "Command1", "Close", Teal, (6675 - 1575) / 2.0, 4110, 1575, 495);
-  connect(Command1, &QPushButton::clicked, this, [this] { hide(); });
+  CloseButton =
+      MakeButton(this, "Command1", "Close", Teal, (6675 - 1575) / 2.0, 4110, 1575, 495);
+  connect(CloseButton, &QPushButton::clicked, this, [this] { hide(); });
   Timer1.onTick([this] {
     Timer1.setEnabled(false);
-    Command1->setFocus();
+    CloseButton->setFocus();
   });
 }
 

@@ -113,7 +113,7 @@ class Vocab : public ClosableDialog {
 
   QLabel* Label1;           // the heading, in the notes language
   QPlainTextEdit* Text1;    // the list, always in English
-  QPushButton* Command1;    // Close
+  QPushButton* CloseButton;  // "Close" (object name "Command1")
 
   // Fills the list and, when a notes language was chosen, the heading.
   void Fill(int helpLanguage);

@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 
 #include "games/through_the_window/window_art.h"
+#include "games/through_the_window/window_options.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
-#include "shell/options3.h"
 #include "shell/speech_bubble.h"
 #include "shell/testing/screen_test.h"
 #include "shell/ui.h"

@@ -42,4 +42,4 @@ class Options3 : public OkCancelDialog {
   void Prepare();
 };
 
-void OpenOptions3(int game, QWidget* over, std::function<void()> then);
+void OpenOptions3(QWidget* over, std::function<void()> then);

@@ -1,4 +1,4 @@
-#include "shell/options3.h"
+#include "games/through_the_window/window_options.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -95,8 +95,7 @@ void Options3::Accept() {
   }
 }
 
-void OpenOptions3(int game, QWidget* over, std::function<void()> then) {
-  (void)game;  // the dialog serves one game and needs no preparing
+void OpenOptions3(QWidget* over, std::function<void()> then) {
   Options3& dialog = Form<Options3>();
   dialog.Open(over, std::move(then));
 }

@@ -1,5 +1,5 @@
 // The options of Through the Window.
-#include "shell/options3.h"
+#include "games/through_the_window/window_options.h"
 
 #include "shell/options1.h"
 #include "shell/options_test_fixture.h"
