@@ -48,12 +48,16 @@ sleep 1
 start=$(date +%s%N)
 "$program" >/dev/null 2>&1 &
 pid=$!
-until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
+until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing a window" >&2; exit 1; }
+  sleep 0.002
+done
 shown=$(date +%s%N)
 echo "start-up panel on screen: $(( (shown - start) / 1000000 )) ms after launch"
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$pid/status"; }
 visible() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort | tr '\n' ' '; }
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 sleep 3  # the panel's two seconds, then the menu
 echo "resident at the menu: $(( $(rss) / 1024 )) MB"
 
@@ -64,12 +68,16 @@ buttons=("295 209" "295 273" "295 337" "295 401" "295 465" "295 529" "295 593"
 for i in "${!buttons[@]}"; do
   read -r x y <<<"${buttons[$i]}"
   menu=$(visible)
+  cpu=$(ticks)
   clicked=$(date +%s%N)
   xdotool mousemove "$x" "$y" click 1
-  # The screen's window replaces the menu's.
+  # The screen's window replaces the menu's. On a busy machine the wall time says little; the
+  # CPU the program took in its first half second (set-up and first painting) says more.
   for _ in $(seq 2000); do [ "$(visible)" != "$menu" ] && break; sleep 0.001; done
   opened=$(( ($(date +%s%N) - clicked) / 1000000 ))
-  sleep 2.5
+  sleep 0.5
+  opening_cpu=$(( ($(ticks) - cpu) * 10 ))
+  sleep 2
   if [ "$play" = 1 ]; then
     if [ "$i" -ge 7 ]; then
       xdotool type Ann
@@ -91,11 +99,11 @@ for i in "${!buttons[@]}"; do
     xdotool mousemove 638 770 click 1
   fi
   sleep 1.5
-  echo "  after screen $(( i + 1 )): $(( $(rss) / 1024 )) MB (opened in ${opened} ms)"
+  echo "  after screen $(( i + 1 )): $(( $(rss) / 1024 )) MB (on screen ${opened} ms after its" \
+    "button, ${opening_cpu} ms CPU)"
 done
 echo "resident after all ten screens: $(( $(rss) / 1024 )) MB"
 
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 before=$(ticks)
 sleep 10
 echo "where it lies (kB):"
