@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QPixmapCache>
 #include <QShowEvent>
 #include <QWindow>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "shell/accessibility.h"
 #include "shell/forms.h"
@@ -203,11 +207,20 @@ void GameScreen::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
   // A hidden screen gives back its window and the pixels behind it until it is shown again:
   // ten screens' worth of pixels would otherwise stay for the whole run.
+  // The style's cached drawings (button faces, frames) are made again at the next showing, and
+  // what the screen's pictures and window took goes back to the system, not only to the
+  // allocator's free lists: a learner who has visited every game would otherwise carry every
+  // screen's peak.
   if (!e->spontaneous())
     QMetaObject::invokeMethod(
         this,
         [this] {
-          if (isHidden() && windowHandle()) destroy();
+          if (!isHidden()) return;
+          if (windowHandle()) destroy();
+          QPixmapCache::clear();
+#ifdef __GLIBC__
+          malloc_trim(0);
+#endif
         },
         Qt::QueuedConnection);
 }

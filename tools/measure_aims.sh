@@ -2,25 +2,62 @@
 # Measures the program's aims on a virtual display: the start-up panel's time from launch, the
 # resident memory after every game screen was shown once, and the CPU taken while the menu
 # idles. Needs a built program (build/brightwick) and the try-out packages of scripts/deps.sh.
+#
+#   tools/measure_aims.sh [--accessibility] [--play] [program]
+#
+# --accessibility runs the program on a session bus with the accessibility bus up and Qt's
+# bridge to it on, as on a desktop with a screen reader: every widget then has its accessible
+# object. --play starts a game in each screen (the first mode offered, two players named "Ann"
+# and "Bob") and stops it again before going back to the menu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+accessibility=0 play=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    --accessibility) accessibility=1 ;;
+    --play) play=1 ;;
+    *) break ;;
+  esac
+  shift
+done
 program=${1:-build/brightwick}
+
+if [ "$accessibility" = 1 ] && [ -z "${BW_MEASURE_ON_BUS:-}" ]; then
+  # A private session bus, ended with the run; the accessibility bus is started on it.
+  args=("$0" --accessibility)
+  [ "$play" = 1 ] && args+=(--play)
+  exec env BW_MEASURE_ON_BUS=1 dbus-run-session -- "${args[@]}" "$program"
+fi
+
 display=:$(( 300 + RANDOM % 300 ))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$pid" "$xvfb" 2>/dev/null || true' EXIT
+bus=
+pid=
+trap 'kill $pid $bus "$xvfb" 2>/dev/null || true' EXIT
 # Scale 1, where the clicks below land (the screen would choose 1.25).
 export DISPLAY=$display SDL_AUDIODRIVER=dummy BRIGHTWICK_SCALE=1
+if [ "$accessibility" = 1 ]; then
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  bus=$!
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  echo "accessibility bus on"
+fi
 sleep 1
 
 start=$(date +%s%N)
 "$program" >/dev/null 2>&1 &
 pid=$!
-until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
+until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing a window" >&2; exit 1; }
+  sleep 0.002
+done
 shown=$(date +%s%N)
 echo "start-up panel on screen: $(( (shown - start) / 1000000 )) ms after launch"
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$pid/status"; }
+visible() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort | tr '\n' ' '; }
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 sleep 3  # the panel's two seconds, then the menu
 echo "resident at the menu: $(( $(rss) / 1024 )) MB"
 
@@ -30,19 +67,43 @@ buttons=("295 209" "295 273" "295 337" "295 401" "295 465" "295 529" "295 593"
          "983 209" "983 273" "983 337")
 for i in "${!buttons[@]}"; do
   read -r x y <<<"${buttons[$i]}"
+  menu=$(visible)
+  cpu=$(ticks)
+  clicked=$(date +%s%N)
   xdotool mousemove "$x" "$y" click 1
-  sleep 2.5
-  if [ "$i" -ge 7 ]; then
+  # The screen's window replaces the menu's. On a busy machine the wall time says little; the
+  # CPU the program took in its first half second (set-up and first painting) says more.
+  for _ in $(seq 2000); do [ "$(visible)" != "$menu" ] && break; sleep 0.001; done
+  opened=$(( ($(date +%s%N) - clicked) / 1000000 ))
+  sleep 0.5
+  opening_cpu=$(( ($(ticks) - cpu) * 10 ))
+  sleep 2
+  if [ "$play" = 1 ]; then
+    if [ "$i" -ge 7 ]; then
+      xdotool type Ann
+      xdotool mousemove 766 356 click 1  # player 2's name
+      xdotool type Bob
+      xdotool key Return
+      sleep 1.5
+    fi
+    xdotool key Return   # "Start" has the focus
+    sleep 1
+    xdotool key space Return  # the mode selector's first choice, where there is one
+    sleep 3
+    xdotool mousemove 327 770 click 1  # "Stop"
+    sleep 1
+    xdotool mousemove 638 770 click 1  # "Menu"
+  elif [ "$i" -ge 7 ]; then
     xdotool key Escape
   else
     xdotool mousemove 638 770 click 1
   fi
   sleep 1.5
-  echo "  after screen $(( i + 1 )): $(( $(rss) / 1024 )) MB"
+  echo "  after screen $(( i + 1 )): $(( $(rss) / 1024 )) MB (on screen ${opened} ms after its" \
+    "button, ${opening_cpu} ms CPU)"
 done
 echo "resident after all ten screens: $(( $(rss) / 1024 )) MB"
 
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 before=$(ticks)
 sleep 10
 echo "where it lies (kB):"

@@ -263,6 +263,10 @@ void RoomView::paintEvent(QPaintEvent*) {
   p.drawPixmap(0, 0, m_cache);
 }
 
+void RoomView::hideEvent(QHideEvent*) {
+  if (window()->isHidden()) m_cache = QPixmap();
+}
+
 AlbumPageView::AlbumPageView(QWidget* parent) : QWidget(parent) { setObjectName("Album"); }
 
 void AlbumPageView::paintEvent(QPaintEvent*) {

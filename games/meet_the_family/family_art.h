@@ -43,6 +43,8 @@ class RoomView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  // A hidden screen keeps no picture of its own: drawn again on the next visit.
+  void hideEvent(QHideEvent* e) override;
 
  private:
   QPixmap m_cache;

@@ -121,6 +121,10 @@ class SceneView : public QWidget {
     QPainter p(this);
     p.drawPixmap(0, 0, m_cache);
   }
+  // A hidden screen keeps no picture of its own: drawn again on the next visit.
+  void hideEvent(QHideEvent*) override {
+    if (window()->isHidden()) m_cache = QPixmap();
+  }
 
  private:
   Place m_place = Place::Bank;

@@ -108,6 +108,10 @@ class RoomView : public QWidget {
     p.drawPixmap(0, 0, m_cache);
   }
   void mouseMoveEvent(QMouseEvent* e) override { m_screen->PointerInRoom(e->position().toPoint()); }
+  // A hidden screen keeps no picture of its own: drawn again on the next visit.
+  void hideEvent(QHideEvent*) override {
+    if (window()->isHidden()) m_cache = QPixmap();
+  }
 
  private:
   ThroughTheWindow* m_screen;
