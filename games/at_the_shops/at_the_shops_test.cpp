@@ -383,6 +383,21 @@ TEST_F(AtTheShopsTest, ListEntryPicturesAfterASecondOfRest) {
   EXPECT_FALSE(shown(Picture3));
 }
 
+// A list entry inserts the item the game's list holds there, not what its label shows.
+TEST_F(AtTheShopsTest, AListEntryInsertsTheGamesItemNotItsLabelsText) {
+  AtTheShops& t = open();
+  start(t, 1, {1, 4, 7});
+  walkSideways(t, 4, 11);
+  walkIn(t);
+  Item[1]->setText("a box of chocolates");
+  doubleClick(Item[1]);
+  EXPECT_EQ(Text1->text(), "Half a pound of roast beef");
+  Text1->clear();
+  Item[2]->clear();
+  key(Item[2], Qt::Key_Return, "\r");
+  EXPECT_EQ(Text1->text(), "Four cream cakes");
+}
+
 TEST_F(AtTheShopsTest, AMissingPictureIsPassedOver) {
   AtTheShops& t = open();  // the test folders hold no pictures
   start(t, 2);
