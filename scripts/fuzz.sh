@@ -15,7 +15,7 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 mkdir -p build-fuzz
 clang++ -std=c++20 -g -O1 -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  tests/fuzz/fuzz_readers.cpp tests/fuzz/readers.cpp games/*/*_rules.cpp \
+  tests/fuzz/fuzz_readers.cpp tests/fuzz/readers.cpp games/*/*_rules.cpp shell/rules/*.cpp \
   controls/animated_picture/gif_reader.cpp -o build-fuzz/fuzz_readers
 readers=$(sed -n 's/^ *{"\([a-z_]*\)", &.*/\1/p' tests/fuzz/readers.cpp)
 for reader in $readers; do

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/rules/waves.h"
 #include "shell/steps.h"
 
 class SpeechBubble;
-
-inline constexpr int WaveDelayMs = 20;
 
 struct Wave {
   int afterMs;       // from the wave before it (the first: from the text)

@@ -184,7 +184,6 @@ int ThirdMistakeWalkDelay(int top, int monsterDelay);
 
 // --- The timed steps, in ms -------------------------------------------------------------------
 
-inline constexpr int WaveDelayMs = 20;     // a sound timer: the bubble is up before the voice
 inline constexpr int VerdictDelayMs = 350; // the answer to its verdict's wave
 inline constexpr int EndDelayMs = 200;     // the end of a game to its wave
 inline constexpr int AgainDelayMs = 2000;  // "Game over!" to "Same again?"

@@ -18,11 +18,9 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/speech_bubble.h"
-#include "shell/testing/screen_test.h"
+#include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/ui.h"
-
-void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
 
 namespace {
 
@@ -58,12 +56,8 @@ bool WordsInsideBalloon(SpeechBubble& bubble) {
   return balloon.adjusted(1, 1, -1, -1).contains(ink);
 }
 
-class SchoolTest : public ScreenTest {
+class SchoolTest : public GameScreenTest<School, 7> {
  protected:
-  SchoolTest() {
-    SetScreenFactory([](int game) -> GameScreen* { return game == 7 ? new School : nullptr; });
-  }
-
   struct Controls {
     std::array<QLabel*, 5> DayLabel;
     std::array<QAbstractButton*, 35> Cell;
@@ -85,13 +79,7 @@ class SchoolTest : public ScreenTest {
     QPushButton* Command4;
   };
 
-  // Opens the screen from the menu and lets its set-up timer run.
-  School& open() {
-    s.CurrentGame = 7;
-    auto& f = static_cast<School&>(Screen(7));
-    f.show();
-    f.Timer1.setEnabled(true);
-    advance(20);
+  void findControls(School& f) override {
     for (int i = 0; i < 5; ++i)
       ui.DayLabel[static_cast<std::size_t>(i)] = child<QLabel>(&f, QString("DayLabel(%1)").arg(i));
     for (int i = 0; i < 35; ++i)
@@ -114,24 +102,13 @@ class SchoolTest : public ScreenTest {
     ui.LearnSubject = child<QLabel>(&f, "LearnSubject");
     ui.Label7 = child<QLabel>(&f, "Label7");
     ui.Command4 = child<QPushButton>(&f, "Command4");
-    return f;
   }
+  QWidget* answerField() override { return ui.Text1; }
 
   // "Start", the mode chosen in the selector, and "OK"; the questions come from `draws`.
   void start(School& f, int mode, std::vector<double> draws = {}) {
     services.random.script(std::move(draws));
-    f.startButton()->click();
-    advance(20);
-    GameSelecter& g = Form<GameSelecter>();
-    g.Option1[static_cast<std::size_t>(mode)]->click();
-    g.OKButton->click();
-  }
-
-  void type(const QString& text) { typeKeys(ui.Text1, text); }
-  void enter() { key(ui.Text1, Qt::Key_Return, "\r"); }
-  void answer(const QString& text) {
-    type(text);
-    enter();
+    GameScreenTest::start(f, mode);
   }
 
   static void mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
@@ -139,18 +116,6 @@ class SchoolTest : public ScreenTest {
     QApplication::sendEvent(w, &e);
   }
 
-  // A moment to count sounds from: those played after it, timed from it.
-  struct Mark {
-    std::size_t played;
-    long long at;
-  };
-  Mark mark() const { return {services.sound.played.size(), services.clock.elapsed()}; }
-  Sounds soundsSince(Mark from) const {
-    Sounds out;
-    for (std::size_t i = from.played; i < services.sound.played.size(); ++i)
-      out.push_back({services.sound.played[i].name, services.sound.played[i].at - from.at});
-    return out;
-  }
 
   int monsterTop() const { return static_cast<int>(Twips(ui.Monster[1]->y())); }
   int menShown() const {

@@ -747,7 +747,8 @@ void AtTheShops::HoverEntry(int index) {
   const int item = m_game.listItems()[static_cast<std::size_t>(index)];
   if (m_hoverPicture.pending() || item == m_hoverItem || HandingOverShown()) return;
   m_itemPicture->hide();
-  if (m_entries[static_cast<std::size_t>(index)]->text().isEmpty()) return;
+  // An item bought, or a position the list does not use, shows nothing.
+  if (m_game.shoppingList()[static_cast<std::size_t>(index)] == 0) return;
   m_hoverItem = item;
   m_itemPicture->setAccessibleName(QStr(shops::ItemCaption(item)));
   const std::string file = shops::ItemPicture(item);
@@ -768,7 +769,9 @@ void AtTheShops::InsertEntry(int index) {
   m_goodsPicture->hide();
   m_hoverPicture.cancel();
   if (!m_request->isEnabled()) return;
-  const QString caption = m_entries[static_cast<std::size_t>(index)]->text();
+  // What the list still holds at `index`, from the game: a bought item is gone from it.
+  const QString caption =
+      QStr(shops::ItemCaption(m_game.shoppingList()[static_cast<std::size_t>(index)]));
   if (caption.isEmpty()) return;
   m_request->insert(caption);
   QString text = m_request->text();

@@ -11,10 +11,8 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/speech_bubble.h"
-#include "shell/testing/screen_test.h"
+#include "shell/testing/game_screen_test.h"
 #include "shell/ui.h"
-
-void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
 
 namespace {
 
@@ -30,18 +28,9 @@ std::vector<double> DrawsFor(std::vector<int> items) {
   return draws;
 }
 
-class AtTheShopsTest : public ScreenTest {
+class AtTheShopsTest : public GameScreenTest<AtTheShops, 4> {
  protected:
-  AtTheShopsTest() {
-    SetScreenFactory([](int game) -> GameScreen* { return game == 4 ? new AtTheShops : nullptr; });
-  }
-
-  AtTheShops& open() {
-    s.CurrentGame = 4;
-    auto& t = static_cast<AtTheShops&>(Screen(4));
-    t.show();
-    t.Timer1.setEnabled(true);
-    advance(20);
+  void findControls(AtTheShops& t) override {
     for (int i = 0; i < 5; ++i) {
       Arrow[static_cast<std::size_t>(i)] = child<QPushButton>(&t, QString("Arrow(%1)").arg(i));
       Item[static_cast<std::size_t>(i)] = child<QLabel>(&t, QString("Item(%1)").arg(i));
@@ -69,17 +58,13 @@ class AtTheShopsTest : public ScreenTest {
     Car = child<QLabel>(&t, "Car");
     DeadMan = child<QLabel>(&t, "DeadMan");
     Again = child<AgainPanel>(&t, "Again");
-    return t;
   }
+  QWidget* answerField() override { return Text1; }
 
   void start(AtTheShops& t, int mode, std::vector<int> items = {1, 4, 7}) {
     s.ShopItemCount = static_cast<int>(items.size());
     services.random.script(DrawsFor(items));
-    t.startButton()->click();
-    advance(20);
-    GameSelecter& g = Form<GameSelecter>();
-    g.Option1[static_cast<std::size_t>(mode)]->click();
-    g.OKButton->click();
+    GameScreenTest::start(t, mode);
   }
 
   // The man's picture in view, or -1.
@@ -119,13 +104,7 @@ class AtTheShopsTest : public ScreenTest {
   }
 
   // The sounds after `from` (one played at that very moment belongs to what came before).
-  Sounds soundsSince(long long from) const {
-    Sounds out;
-    for (const auto& p : services.sound.played)
-      if (p.at > from) out.push_back({p.name, p.at - from});
-    return out;
-  }
-  long long now() const { return services.clock.elapsed(); }
+  Sounds soundsSince(long long from) const { return soundsAfter(from); }
 
   static void mouseMoveOver(QWidget* w) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
@@ -402,6 +381,21 @@ TEST_F(AtTheShopsTest, ListEntryPicturesAfterASecondOfRest) {
   t.stopButton()->click();
   advance(1000);
   EXPECT_FALSE(shown(Picture3));
+}
+
+// A list entry inserts the item the game's list holds there, not what its label shows.
+TEST_F(AtTheShopsTest, AListEntryInsertsTheGamesItemNotItsLabelsText) {
+  AtTheShops& t = open();
+  start(t, 1, {1, 4, 7});
+  walkSideways(t, 4, 11);
+  walkIn(t);
+  Item[1]->setText("a box of chocolates");
+  doubleClick(Item[1]);
+  EXPECT_EQ(Text1->text(), "Half a pound of roast beef");
+  Text1->clear();
+  Item[2]->clear();
+  key(Item[2], Qt::Key_Return, "\r");
+  EXPECT_EQ(Text1->text(), "Four cream cakes");
 }
 
 TEST_F(AtTheShopsTest, AMissingPictureIsPassedOver) {

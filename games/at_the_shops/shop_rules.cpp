@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "shell/rules/typed_text.h"
+
 namespace shops {
 
 namespace {
@@ -202,7 +204,7 @@ std::string NormaliseRequest(const std::string& text) {
       i += n - 1;
       continue;
     }
-    out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    out.push_back(kit::LowerAscii(c));
   }
   return out;
 }

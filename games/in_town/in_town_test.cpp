@@ -12,21 +12,15 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/speech_bubble.h"
-#include "shell/testing/screen_test.h"
+#include "shell/testing/game_screen_test.h"
 #include "shell/ui.h"
 
 using town::MoveKind;
 
-void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
-
 namespace {
 
-class InTownTest : public ScreenTest {
+class InTownTest : public GameScreenTest<InTown, 1> {
  protected:
-  InTownTest() {
-    SetScreenFactory([](int game) -> GameScreen* { return game == 1 ? new InTown : nullptr; });
-  }
-
   // The screen's controls, found by their names.
   struct Controls {
     SpeechBubble* Bubble1;
@@ -45,13 +39,7 @@ class InTownTest : public ScreenTest {
     std::array<QLabel*, 10> Man;
   };
 
-  // Opens the screen from the menu and lets its set-up timer run.
-  InTown& open() {
-    s.CurrentGame = 1;
-    auto& t = static_cast<InTown&>(Screen(1));
-    t.show();
-    t.Timer1.setEnabled(true);
-    advance(20);
+  void findControls(InTown& t) override {
     ui.Bubble1 = child<SpeechBubble>(&t, "Bubble1");
     ui.Bubble2 = child<SpeechBubble>(&t, "Bubble2");
     ui.ComLeft = child<QPushButton>(&t, "ComLeft");
@@ -69,31 +57,18 @@ class InTownTest : public ScreenTest {
     }
     for (int i = 0; i < 10; ++i)
       ui.Man[static_cast<std::size_t>(i)] = child<QLabel>(&t, QString("Man(%1)").arg(i));
-    return t;
   }
+  QWidget* answerField() override { return ui.Text1; }
 
   void moveClick(MoveKind kind) {
     (kind == MoveKind::Left ? ui.ComLeft : kind == MoveKind::Right ? ui.ComRight : ui.ComStraight)
         ->click();
   }
 
-
-  // "Start", the mode chosen in the selector, and "OK".
-  void start(InTown& t, int mode) {
-    t.startButton()->click();
-    advance(20);
-    GameSelecter& g = Form<GameSelecter>();
-    g.Option1[static_cast<std::size_t>(mode)]->click();
-    g.OKButton->click();
-  }
-
-  // Types `text` key by key into the command box, as a learner would.
-  void type(InTown&, const QString& text) { typeKeys(ui.Text1, text); }
-  void enter(InTown&) { key(ui.Text1, Qt::Key_Return, "\r"); }
-  void command(InTown& t, const QString& text) {
-    type(t, text);
-    enter(t);
-  }
+  // Types `text` key by key into the command box, as a learner would, and Enter.
+  void type(InTown&, const QString& text) { GameScreenTest::type(text); }
+  void enter(InTown&) { GameScreenTest::enter(); }
+  void command(InTown&, const QString& text) { answer(text); }
 
   // The man's picture in view, or -1.
   int manShown(InTown&) {
@@ -117,14 +92,6 @@ class InTownTest : public ScreenTest {
     for (QLabel* l : ui.PlaceLabel) n += !l->isHidden();
     return n;
   }
-
-  std::vector<PlayedSound> soundsSince(long long from) const {
-    std::vector<PlayedSound> out;
-    for (const auto& p : services.sound.played)
-      if (p.at >= from) out.push_back({p.name, p.at - from});
-    return out;
-  }
-  long long now() const { return services.clock.elapsed(); }
 
   // A harder game to the campsite in two moves, up to the name box of its fastest time.
   void playFirstHarderGameToTheNameBox(InTown& t) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "shell/rules/typed_text.h"
+
 namespace town {
 
 namespace {
@@ -226,15 +228,7 @@ std::string ClockText(int elapsedSeconds) {
 
 // --- The man and the commands -----------------------------------------------------------
 
-std::string NormaliseCommand(const std::string& typed) {
-  std::string out;
-  out.reserve(typed.size());
-  for (char c : typed) {
-    if (c == ' ') continue;
-    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  return out;
-}
+std::string NormaliseCommand(const std::string& typed) { return kit::DropBlanksAndLower(typed); }
 
 void TownMan::Place(int junction, int facing) {
   CurrentJunction = junction;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/rules/typed_text.h"
+
 namespace family {
 
 namespace {
@@ -72,13 +74,7 @@ int NamePauseMs(int person) { return person == 1 || person == 2 ? 1500 : 1200; }
 // --- Reading a question -----------------------------------------------------------------
 
 std::string NormaliseQuestion(const std::string& typed, Mode mode) {
-  std::string text;
-  for (char c : typed) {
-    if (c >= 'A' && c <= 'Z')
-      text += static_cast<char>(c - 'A' + 'a');
-    else if (c >= 'a' && c <= 'z')
-      text += c;
-  }
+  const std::string text = kit::LowerLettersOnly(typed);
   const bool easy = mode == Mode::Easy;
   if (Contains(text, "yourgrandparents") || (easy && Contains(text, "grandparents")))
     return "yourgrandfatheryourgrandmother";

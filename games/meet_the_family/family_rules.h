@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/rules/waves.h"
+
 namespace family {
 
 enum class Mode { Easy = 1, Harder = 2, Album = 3 };
@@ -112,7 +114,7 @@ inline constexpr const char* LostSound = "e7208.wav";
 
 // --- The timed steps, in ms -----------------------------------------------------------------
 
-inline constexpr int WaveDelayMs = 20;      // a sound timer: the bubble is up before the voice
+using ::WaveDelayMs;                        // a sound timer: the bubble is up before the voice
 inline constexpr int ReopenBoxMs = 2000;    // an answer's wave to the emptied question box
 inline constexpr int RevealDelayMs = 1000;  // the last row to the photos
 inline constexpr int AgainDelayMs = 1600;   // the final wave to "Same again?"

@@ -16,20 +16,14 @@
 #include "shell/game_selecter.h"
 #include "shell/options1.h"
 #include "shell/speech_bubble.h"
-#include "shell/testing/screen_test.h"
-
-void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
+#include "shell/testing/game_screen_test.h"
 
 namespace {
 
 using Sounds = std::vector<PlayedSound>;
 
-class FamilyTest : public ScreenTest {
+class FamilyTest : public GameScreenTest<Family, 6> {
  protected:
-  FamilyTest() {
-    SetScreenFactory([](int game) -> GameScreen* { return game == 6 ? new Family : nullptr; });
-  }
-
   struct Controls {
     QWidget* Album;
     QWidget* Cover;
@@ -53,13 +47,7 @@ class FamilyTest : public ScreenTest {
     QPushButton* ComNo;
   };
 
-  // Opens the screen from the menu and lets its set-up timer run.
-  Family& open() {
-    s.CurrentGame = 6;
-    auto& f = static_cast<Family&>(Screen(6));
-    f.show();
-    f.Timer1.setEnabled(true);
-    advance(20);
+  void findControls(Family& f) override {
     ui.Album = child(&f, "Album");
     ui.Cover = child(&f, "Cover");
     for (int i = 0; i < 2; ++i) {
@@ -87,21 +75,15 @@ class FamilyTest : public ScreenTest {
     ui.Again = child<AgainPanel>(&f, "Again");
     ui.ComYes = child<QPushButton>(&f, "ComYes");
     ui.ComNo = child<QPushButton>(&f, "ComNo");
-    return f;
   }
+  QWidget* answerField() override { return ui.Text1; }
 
   // "Start", the mode chosen in the selector, and "OK"; the game hides `first` and `second`.
   void start(Family& f, int mode, int first = 1, int second = 2) {
     services.random.script({(first - 0.5) / 10, (second - 0.5) / 10});
-    f.startButton()->click();
-    advance(20);
-    GameSelecter& g = Form<GameSelecter>();
-    g.Option1[static_cast<std::size_t>(mode)]->click();
-    g.OKButton->click();
+    GameScreenTest::start(f, mode);
   }
 
-  void type(const QString& text) { typeKeys(ui.Text1, text); }
-  void enter() { key(ui.Text1, Qt::Key_Return, "\r"); }
   // A question typed and entered.
   void ask(const QString& text) {
     type(text);
@@ -111,31 +93,6 @@ class FamilyTest : public ScreenTest {
   void askAndWait(const QString& text) {
     ask(text);
     advance(20 + 2000);
-  }
-
-  static void mouse(QWidget* w, QEvent::Type type, Qt::MouseButtons buttons) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-  // A double-click as the mouse delivers it: press, release, double-click, release.
-  static void doubleClick(QWidget* w) {
-    click(w);
-    mouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton);
-    mouse(w, QEvent::MouseButtonRelease, Qt::NoButton);
-  }
-
-  // A moment to count sounds from: those played after it, timed from it.
-  struct Mark {
-    std::size_t played;
-    long long at;
-  };
-  Mark mark() const { return {services.sound.played.size(), services.clock.elapsed()}; }
-  Sounds soundsSince(Mark from) const {
-    Sounds out;
-    for (std::size_t i = from.played; i < services.sound.played.size(); ++i)
-      out.push_back({services.sound.played[i].name, services.sound.played[i].at - from.at});
-    return out;
   }
 
   QStringList rows() const {

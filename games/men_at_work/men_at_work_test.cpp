@@ -15,23 +15,20 @@
 #include "shell/game_selecter.h"
 #include "shell/options2.h"
 #include "shell/speech_bubble.h"
-#include "shell/testing/screen_test.h"
+#include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/ui.h"
-
-void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
 
 namespace {
 
 using Sounds = std::vector<PlayedSound>;
 using work::Mode;
 
-class MenAtWorkTest : public ScreenTest {
+class MenAtWorkTest : public GameScreenTest<MenAtWork, 10> {
  protected:
   MenAtWorkTest() {
     s.Player1Name = "Anna";
     s.Player2Name = "Ben";
-    SetScreenFactory([](int game) -> GameScreen* { return game == 10 ? new MenAtWork : nullptr; });
   }
 
   // Every wave played is made by the build and has ended before the next sound, except where
@@ -59,12 +56,7 @@ class MenAtWorkTest : public ScreenTest {
     std::array<QAbstractButton*, 20> Clicker;
   };
 
-  MenAtWork& open() {
-    s.CurrentGame = 10;
-    auto& t = static_cast<MenAtWork&>(Screen(10));
-    t.show();
-    t.Timer1.setEnabled(true);
-    advance(20);
+  void findControls(MenAtWork& t) override {
     ui.BlockBox = child<work_art::BoardView>(&t, "BlockBox");
     ui.QuestionBox = child<QLabel>(&t, "QuestionBox");
     ui.Picture1 = child<QWidget>(&t, "Picture1");
@@ -86,53 +78,10 @@ class MenAtWorkTest : public ScreenTest {
       ui.Clicker[static_cast<std::size_t>(k)] =
           child<QAbstractButton>(&t, QString("Clicker(%1)").arg(k));
     }
-    return t;
   }
 
-  void start(MenAtWork& t, int mode) {
-    t.startButton()->click();
-    advance(20);
-    GameSelecter& g = Form<GameSelecter>();
-    g.Option1[static_cast<std::size_t>(mode)]->click();
-    g.OKButton->click();
-  }
-
-  // Keys as a learner types them: letters, digits, the space and the full stop.
-  static void type(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-      int code = Qt::Key_unknown;
-      if (c.unicode() < 128 && c.isLetter()) code = Qt::Key_A + (c.toUpper().unicode() - 'A');
-      if (c.isDigit()) code = Qt::Key_0 + (c.unicode() - '0');
-      if (c == ' ') code = Qt::Key_Space;
-      if (c == '.') code = Qt::Key_Period;
-      key(w, code, QString(c));
-    }
-  }
-  static void enter(QWidget* w) { key(w, Qt::Key_Return, "\r"); }
-  static void mouse(QWidget* w, QEvent::Type type, Qt::MouseButtons buttons) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-  static void doubleClick(QWidget* w) {
-    click(w);
-    mouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton);
-    mouse(w, QEvent::MouseButtonRelease, Qt::NoButton);
-  }
   QAbstractButton* area(int box) { return ui.Clicker[static_cast<std::size_t>(box - 1)]; }
   QLabel* number(int box) { return ui.NumberLabel[static_cast<std::size_t>(box - 1)]; }
-
-  struct Mark {
-    std::size_t played;
-    long long at;
-  };
-  Mark mark() const { return {services.sound.played.size(), services.clock.elapsed()}; }
-  Sounds soundsSince(Mark from) const {
-    Sounds out;
-    for (std::size_t i = from.played; i < services.sound.played.size(); ++i)
-      out.push_back({services.sound.played[i].name, services.sound.played[i].at - from.at});
-    return out;
-  }
 
   // The harder game's next question asks occupation `n` from the pool of all 48.
   void drawHarder(int n) { services.random.script({(n - 0.5) / 48}); }

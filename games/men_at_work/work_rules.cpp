@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "shell/rules/typed_text.h"
+
 namespace work {
 
 namespace {
@@ -277,9 +279,7 @@ Answer CheckOccupationAnswer(std::string_view typed, int asked, int accuracyLeve
   Answer answer;
   const std::string name = At(asked).name;
   // The key filter makes typed capitals small; pasted text arrives as it was.
-  std::string a(typed);
-  for (char& c : a)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string a = kit::LowerAscii(typed);
   if (!a.empty() && a.back() == '.') a.pop_back();
 
   for (const OtherWord& w : OtherWords) {

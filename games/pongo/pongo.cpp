@@ -12,6 +12,7 @@
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/message_box.h"
+#include "shell/rules/waves.h"
 #include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/speech_bubble.h"
@@ -22,7 +23,6 @@ using pongo::Mode;
 namespace {
 
 // The delays of the game's timed steps, in ms.
-constexpr int WaveDelay = 20;          // a text appears, then its wave starts
 constexpr int GreetingLength = 4500;   // from landing until the buttons work
 constexpr int GreetingFlash = 300;     // Pongo's mouth while he talks
 constexpr int PartFlash = 100;         // an aching part
@@ -377,7 +377,7 @@ void Pongo::ArriveTick() {
 void Pongo::Greet() {
   m_pongoBubble->say(pongo::HelloText, {{0, pongo::HelloSound}});
   Flash(pongo::MouthRegion, GreetingFlash);
-  m_greeting.after(WaveDelay, [] { PlaySound(pongo::HelloSound); });
+  m_greeting.after(WaveDelayMs, [] { PlaySound(pongo::HelloSound); });
   m_greeting.after(GreetingLength, [this] {
     SetIdleButtonsEnabled(true);
     StopFlashing();
@@ -514,7 +514,7 @@ void Pongo::AnswerEntered() {
   if (answer.last) m_counterTimer.setEnabled(false);
   const int lit = answer.litRegion;
   const bool last = answer.last;
-  m_doctor.sequence({{WaveDelay, [] { PlaySound(pongo::OhISeeSound); }},
+  m_doctor.sequence({{WaveDelayMs, [] { PlaySound(pongo::OhISeeSound); }},
                      {NamedPartDelay, [sound = answer.sound] { PlaySound(sound); }},
                      {last ? LastReplyDelay : NextQuestionDelay, [this, lit, last] { DoctorDone(lit, last); }}});
 }
@@ -612,7 +612,7 @@ void Pongo::ReportNext() {
   m_cardList->setAccessibleName(QString(lines).replace('\n', ' '));
   Announce(m_cardList);
   Flash(RegionOfPart(part), PartFlash);
-  m_endSteps.sequence({{WaveDelay, [part] { PlaySound(pongo::WordSound(part)); }},
+  m_endSteps.sequence({{WaveDelayMs, [part] { PlaySound(pongo::WordSound(part)); }},
                        {ReportLength, [this] { ReportNext(); }}});
 }
 

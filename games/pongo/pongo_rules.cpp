@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "shell/rules/typed_text.h"
+
 namespace pongo {
 
 namespace {
@@ -129,14 +131,7 @@ char32_t FilterKey(char32_t code) {
   return code;
 }
 
-std::string NormaliseAnswer(const std::string& typed) {
-  std::string out;
-  for (char c : typed) {
-    if (c == ' ') continue;
-    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  return out;
-}
+std::string NormaliseAnswer(const std::string& typed) { return kit::DropBlanksAndLower(typed); }
 
 std::string CorrectSpelling(const std::string& normalised) {
   for (const Misspelling& m : Misspellings)

@@ -9,21 +9,13 @@
 #include <set>
 #include <stdexcept>
 
+#include "shell/rules/scripted_draw.h"
+
 using namespace pongo;
 
 namespace {
 
-// A draw that gives its numbers in turn; asked for more, it throws (failing the test rather
-// than letting a draw that never ends hang it).
-struct ScriptedDraw {
-  std::deque<double> numbers;
-  double operator()() {
-    if (numbers.empty()) throw std::logic_error("the draw asked for more numbers than scripted");
-    const double d = numbers.front();
-    numbers.pop_front();
-    return d;
-  }
-};
+using kit::ScriptedDraw;
 
 // The draw that gives part p (1..14).
 double DrawFor(int part) { return (part - 0.5) / PartCount; }

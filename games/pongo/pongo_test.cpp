@@ -16,13 +16,11 @@
 #include "shell/menu.h"
 #include "shell/options4.h"
 #include "shell/speech_bubble.h"
-#include "shell/testing/screen_test.h"
+#include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/ui.h"
 
 using namespace pongo;
-
-void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
 
 namespace {
 
@@ -35,12 +33,8 @@ constexpr int LastReply = 3220;      // the fifth answer to the end of the game
 // The draw that gives part p (1..14).
 double DrawFor(int part) { return (part - 0.5) / PartCount; }
 
-class PongoTest : public ScreenTest {
+class PongoTest : public GameScreenTest<Pongo, 5> {
  protected:
-  PongoTest() {
-    SetScreenFactory([](int game) -> GameScreen* { return game == 5 ? new Pongo : nullptr; });
-  }
-
   struct Controls {
     SpeechBubble* Bubble1;
     SpeechBubble* Bubble2;
@@ -63,13 +57,8 @@ class PongoTest : public ScreenTest {
     QPushButton* ComNo;
   };
 
-  // Opens the screen from the menu; its set-up starts Pongo's arrival.
-  Pongo& open() {
-    s.CurrentGame = 5;
-    auto& t = static_cast<Pongo&>(Screen(5));
-    t.show();
-    t.Timer1.setEnabled(true);
-    advance(20);
+  // The screen's controls, once its set-up has started Pongo's arrival.
+  void findControls(Pongo& t) override {
     ui.Bubble1 = child<SpeechBubble>(&t, "Bubble1");
     ui.Bubble2 = child<SpeechBubble>(&t, "Bubble2");
     ui.Body = child(&t, "Body");
@@ -89,8 +78,8 @@ class PongoTest : public ScreenTest {
     ui.Again = child<AgainPanel>(&t, "Again");
     ui.ComYes = child<QPushButton>(&t, "ComYes");
     ui.ComNo = child<QPushButton>(&t, "ComNo");
-    return t;
   }
+  QWidget* answerField() override { return ui.Text1; }
 
   // The screen after Pongo's arrival and greeting, with the buttons working.
   Pongo& openAndGreet() {
@@ -101,23 +90,15 @@ class PongoTest : public ScreenTest {
 
   // "Start", the mode chosen in the selector, and "OK"; gives the time the game began.
   long long start(Pongo& t, int mode, std::vector<int> parts = {}) {
-    t.startButton()->click();
-    advance(20);
-    GameSelecter& g = Form<GameSelecter>();
+    openSelector(t);
     std::vector<double> draws;
     for (int p : parts) draws.push_back(DrawFor(p));
     services.random.script(draws);
-    g.Option1[static_cast<std::size_t>(mode)]->click();
-    g.OKButton->click();
+    chooseMode(mode);
     // The window manager gives the screen back its activation once the dialog has gone.
     t.activateWindow();
     advance(0);
     return now();
-  }
-
-  void answer(const QString& text) {
-    typeKeys(ui.Text1, text);
-    key(ui.Text1, Qt::Key_Return, "\r");
   }
 
   // "OK", and the screen made the active window again, as a window manager would.
@@ -129,14 +110,6 @@ class PongoTest : public ScreenTest {
     if (screen) screen->activateWindow();
     advance(20);
   }
-
-  std::vector<PlayedSound> soundsSince(long long from) const {
-    std::vector<PlayedSound> out;
-    for (const auto& p : services.sound.played)
-      if (p.at >= from) out.push_back({p.name, p.at - from});
-    return out;
-  }
-  long long now() const { return services.clock.elapsed(); }
 
   // Whether most pixels of a region are red (lit) on the figure as painted.
   static bool Lit(const Pongo& t, int region) {

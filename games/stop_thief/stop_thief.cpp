@@ -9,6 +9,7 @@
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/message_box.h"
+#include "shell/rules/waves.h"
 #include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/speech_bubble.h"
@@ -387,7 +388,7 @@ void StopThief::OkClicked() {
   }
   // "Describe the man, please." has no question behind it yet: a click on it plays nothing.
   m_manBubble->say(thief::DescribeManText);
-  m_describeWave.after(thief::WaveDelay, [] { PlaySound(thief::DescribeManWave); });
+  m_describeWave.after(WaveDelayMs, [] { PlaySound(thief::DescribeManWave); });
   StartAsking(thief::FirstQuestionDelay);
   m_answerStartLabel->clear();
   m_answerBox->clear();
@@ -475,14 +476,14 @@ void StopThief::FillTick() {
     case thief::FillStep::DescribeWoman:
       m_answerLine->hide();
       m_colourBox->hide();
-      m_describeWave.after(thief::WaveDelay, [] { PlaySound(thief::DescribeWomanWave); });
+      m_describeWave.after(WaveDelayMs, [] { PlaySound(thief::DescribeWomanWave); });
       m_manBubble->clear();
       m_colourBox->move(Px(thief::ColourBoxForWoman), Px(ColourBoxTop));
       m_womanBubble->say(thief::DescribeWomanText);
       StartAsking(thief::FirstQuestionDelay);
       return;
     case thief::FillStep::Ask:
-      StartAsking(thief::WaveDelay);
+      StartAsking(WaveDelayMs);
       return;
   }
 }
@@ -491,8 +492,8 @@ void StopThief::AskQuestion() {
   const int garment = m_game.CurrentGarment();
   if (!m_game.Asking()) return;
   SpeechBubble* bubble = thief::IsMans(garment) ? m_manBubble : m_womanBubble;
-  bubble->say(QStr(thief::Question(garment)), {{thief::WaveDelay, thief::QuestionWave(garment)}});
-  m_questionWave.after(thief::WaveDelay, [garment] { PlaySound(thief::QuestionWave(garment)); });
+  bubble->say(QStr(thief::Question(garment)), {{WaveDelayMs, thief::QuestionWave(garment)}});
+  m_questionWave.after(WaveDelayMs, [garment] { PlaySound(thief::QuestionWave(garment)); });
   m_answerStart = QStr(thief::AnswerStart(garment));
   m_answerStartLabel->setText(m_answerStart);
   SetTextColour(m_answerStartLabel, 0);
@@ -579,7 +580,7 @@ void StopThief::ShowResult() {
   // A click plays the score again, as it lands; after ten right the siren has had its say.
   const std::string replay = thief::ResultReplayWave(score);
   m_resultBubble->say(QStr(thief::ResultText(score)), replay.empty() ? std::vector<Wave>{} : std::vector<Wave>{{0, replay}});
-  m_resultWave.after(thief::WaveDelay, [score] { PlaySound(thief::ResultWave(score)); });
+  m_resultWave.after(WaveDelayMs, [score] { PlaySound(thief::ResultWave(score)); });
   m_againTimer.after(thief::AgainDelay, [this] { AskSameAgain(); });
 }
 

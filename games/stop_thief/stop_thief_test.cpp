@@ -10,13 +10,12 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/speech_bubble.h"
-#include "shell/testing/screen_test.h"
+#include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/ui.h"
 
 using namespace thief;
 
-void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
@@ -41,20 +40,11 @@ constexpr int Rise = 86 * Tick;       // 3975 (or 4005) to 135 or less
 constexpr int FallAfter = 64 * Tick;  // the ticks after the first one at the viewing time
 constexpr int Apart = 19 * Tick;
 
-class ThiefTest : public ScreenTest {
+class ThiefTest : public GameScreenTest<StopThief, 3> {
  protected:
-  ThiefTest() {
-    SetScreenFactory([](int game) -> GameScreen* { return game == 3 ? new StopThief : nullptr; });
-  }
+  ThiefTest() { activeWindow = true; }
 
-  StopThief& open() {
-    s.CurrentGame = 3;
-    auto& t = static_cast<StopThief&>(Screen(3));
-    t.show();
-    t.activateWindow();
-    QApplication::setActiveWindow(&t);
-    t.Timer1.setEnabled(true);
-    advance(20);
+  void findControls(StopThief& t) override {
     screen = child<QWidget>(&t, "Scrn");
     placeLabel = child<QLabel>(&t, "Label3");
     ok = child<QPushButton>(&t, "Command4");
@@ -73,17 +63,12 @@ class ThiefTest : public ScreenTest {
     woman = child<QWidget>(&t, "Picture2(0)");
     manDescription = child<QWidget>(&t, "Picture1(1)");
     womanDescription = child<QWidget>(&t, "Picture2(1)");
-    return t;
   }
+  QWidget* answerField() override { return answerBox; }
 
   void start(StopThief& t, int mode, const std::vector<double>& draws = Robbery) {
     services.random.script(draws);
-    t.startButton()->click();
-    advance(20);
-    GameSelecter& g = Form<GameSelecter>();
-    g.Option1[static_cast<std::size_t>(mode)]->click();
-    g.OKButton->click();
-    QApplication::setActiveWindow(&t);
+    GameScreenTest::start(t, mode);
   }
   // From the bank's "OK" to the police station's "OK".
   void viewAndFall() {
@@ -93,36 +78,7 @@ class ThiefTest : public ScreenTest {
     QApplication::setActiveWindow(&Screen(3));
     ok->click();
   }
-  void answer(const QString& text) {
-    typeKeys(answerBox, text);
-    key(answerBox, Qt::Key_Return, "\r");
-  }
-  void pressMessageOk() {
-    pressOk();
-    QApplication::setActiveWindow(&Screen(3));
-  }
-  static void pointAt(QWidget* w, QPointF p) {
-    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-  static void doubleClick(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-      QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(w, &e);
-    }
-  }
   QPushButton* colourWord(StopThief& t, int k) { return child<QPushButton>(&t, QString("Label(%1)").arg(k)); }
-
-  std::vector<PlayedSound> soundsSince(long long from) const {
-    std::vector<PlayedSound> out;
-    for (const auto& p : services.sound.played)
-      if (p.at >= from) out.push_back({p.name, p.at - from});
-    return out;
-  }
-  long long now() const { return services.clock.elapsed(); }
 
   QWidget* screen = nullptr;
   QLabel* placeLabel = nullptr;

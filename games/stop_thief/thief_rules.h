@@ -98,7 +98,6 @@ inline constexpr int Tick = 20;               // the screen's and the figures' s
 inline constexpr int RobbersSoundDelay = 500;  // "Here are the robbers." once the screen is up
 inline constexpr int FillDelay = 1000;         // the next question after an answer
 inline constexpr int FirstQuestionDelay = 2000;  // from "Describe the man/woman" to the question
-inline constexpr int WaveDelay = 20;           // a sound timer's 20 ms before its wave
 inline constexpr int AgainDelay = 3500;        // "Same again?" after the result
 inline constexpr int NameLabelDelay = 600;     // a garment's name after the pointer rests
 inline constexpr int SwatchDelay = 1200;       // a colour's swatch after the pointer rests

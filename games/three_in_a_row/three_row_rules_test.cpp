@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "shell/rules/scripted_draw.h"
 #include "shell/testing/sound_manifest.h"
 
 using namespace three_row;
@@ -306,26 +307,10 @@ TEST(ThreeRowStatements, ThirtyTwoCharactersStillFitOnOneLine) {
 // --- The draw -----------------------------------------------------------------------------
 
 namespace {
-// Gives draws from a fixed list; a draw of (n - 0.5) / 96 picks statement n.
-class ScriptedDraw {
- public:
-  void Pick(int number) { m_values.push_back((number - 0.5) / StatementCount); }
-  void Push(double value) { m_values.push_back(value); }
-  bool Empty() const { return m_values.empty(); }
-  std::function<double()> Function() {
-    return [this] {
-      if (m_values.empty()) {
-        ADD_FAILURE() << "more draws than scripted";
-        return 0.0;
-      }
-      const double d = m_values.front();
-      m_values.pop_front();
-      return d;
-    };
-  }
-
- private:
-  std::deque<double> m_values;
+// The kit's scripted draw, where Pick(n) gives the draw that picks statement n.
+struct ScriptedDraw : kit::ScriptedDraw {
+  using kit::ScriptedDraw::Pick;
+  void Pick(int number) { Pick(number, StatementCount); }
 };
 
 int AskedCount(const AskedFlags& asked) {

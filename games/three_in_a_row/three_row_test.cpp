@@ -18,12 +18,10 @@
 #include "shell/game_selecter.h"
 #include "shell/options2.h"
 #include "shell/speech_bubble.h"
-#include "shell/testing/screen_test.h"
+#include "shell/testing/game_screen_test.h"
 #include "shell/ui.h"
 
 using three_row::StatementAt;
-
-void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
 
 namespace {
 
@@ -44,12 +42,11 @@ std::set<std::string> ManifestWaves() {
   return names;
 }
 
-class ThreeRowTest : public ScreenTest {
+class ThreeRowTest : public GameScreenTest<ThreeRow, 8> {
  protected:
   ThreeRowTest() {
     s.Player1Name = "Anna";
     s.Player2Name = "Ben";
-    SetScreenFactory([](int game) -> GameScreen* { return game == 8 ? new ThreeRow : nullptr; });
   }
 
   // Every wave the screen played is one the build makes.
@@ -77,13 +74,7 @@ class ThreeRowTest : public ScreenTest {
     std::array<QLabel*, 12> Mnth;
   };
 
-  // Opens the screen from the menu and lets its set-up timer run.
-  ThreeRow& open() {
-    s.CurrentGame = 8;
-    auto& t = static_cast<ThreeRow&>(Screen(8));
-    t.show();
-    t.Timer1.setEnabled(true);
-    advance(20);
+  void findControls(ThreeRow& t) override {
     ui.Bubble1 = child<SpeechBubble>(&t, "Bubble1");
     ui.Bubble2 = child<SpeechBubble>(&t, "Bubble2");
     ui.Text1 = child<AnswerBox>(&t, "Text1");
@@ -101,64 +92,8 @@ class ThreeRowTest : public ScreenTest {
       ui.Months[at] = child<QLabel>(&t, QString("Months(%1)").arg(i));
       ui.Mnth[at] = child<QLabel>(&t, QString("Mnth(%1)").arg(i));
     }
-    return t;
   }
-
-  // "Start", the mode chosen in the selector, and "OK".
-  void start(ThreeRow& t, int mode) {
-    t.startButton()->click();
-    advance(20);
-    GameSelecter& g = Form<GameSelecter>();
-    g.Option1[static_cast<std::size_t>(mode)]->click();
-    g.OKButton->click();
-  }
-
-  static void key(QWidget* w, int code, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-  }
-  // Types `text` key by key into the entry box, as a learner would.
-  void type(const QString& text) {
-    for (QChar c : text) {
-      int code = Qt::Key_unknown;
-      if (c.unicode() < 128 && c.isLetter()) code = Qt::Key_A + (c.toUpper().unicode() - 'A');
-      if (c.isDigit()) code = Qt::Key_0 + (c.unicode() - '0');
-      if (c == ' ') code = Qt::Key_Space;
-      key(ui.Text1, code, QString(c));
-    }
-  }
-  void enter() { key(ui.Text1, Qt::Key_Return, "\r"); }
-
-  static void mouse(QWidget* w, QEvent::Type type, Qt::MouseButtons buttons) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-  static void click(QWidget* w) {
-    mouse(w, QEvent::MouseButtonPress, Qt::LeftButton);
-    mouse(w, QEvent::MouseButtonRelease, Qt::NoButton);
-  }
-  // A double-click as the mouse delivers it: press, release, double-click, release.
-  static void doubleClick(QWidget* w) {
-    click(w);
-    mouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton);
-    mouse(w, QEvent::MouseButtonRelease, Qt::NoButton);
-  }
-
-  // A moment to count sounds from: those played after it, timed from it.
-  struct Mark {
-    std::size_t played;
-    long long at;
-  };
-  Mark mark() const { return {services.sound.played.size(), services.clock.elapsed()}; }
-  Sounds soundsSince(Mark from) const {
-    Sounds out;
-    for (std::size_t i = from.played; i < services.sound.played.size(); ++i)
-      out.push_back({services.sound.played[i].name, services.sound.played[i].at - from.at});
-    return out;
-  }
+  QWidget* answerField() override { return ui.Text1; }
 
   // The next month chosen draws statement `n`.
   void drawNext(int n) { services.random.script({(n - 0.5) / three_row::StatementCount}); }

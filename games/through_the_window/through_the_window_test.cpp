@@ -12,12 +12,11 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/speech_bubble.h"
-#include "shell/testing/screen_test.h"
+#include "shell/testing/game_screen_test.h"
 #include "shell/ui.h"
 
 using window::PlaceAt;
 
-void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 void PrintTo(const QStringList& lines, std::ostream* os) {
   *os << '{';
@@ -48,23 +47,13 @@ const std::vector<double> ThreeObjects = {ObjectDraw(3), ObjectDraw(4), ObjectDr
 constexpr int BlindUp = 900;     // 45 ticks of 20 ms
 constexpr int BlindDown = 1780;  // 90 ticks, the first ViewTime after the start
 
-class WindowTest : public ScreenTest {
+class WindowTest : public GameScreenTest<ThroughTheWindow, 2> {
  protected:
-  WindowTest() {
-    SetScreenFactory([](int game) -> GameScreen* { return game == 2 ? new ThroughTheWindow : nullptr; });
-  }
+  // Focus moves, and the screen follows the answer box that last had it, only in the active
+  // window.
+  WindowTest() { activeWindow = true; }
 
-  // Opens the screen from the menu and lets its set-up timer run.
-  ThroughTheWindow& open() {
-    s.CurrentGame = 2;
-    auto& t = static_cast<ThroughTheWindow&>(Screen(2));
-    t.show();
-    // Focus moves, and the screen follows the answer box that last had it, only in the
-    // active window.
-    t.activateWindow();
-    QApplication::setActiveWindow(&t);
-    t.Timer1.setEnabled(true);
-    advance(20);
+  void findControls(ThroughTheWindow& t) override {
     room = child<QWidget>(&t, "WindowFrame");
     blind = child<QWidget>(&t, "Curtain");
     bubble = child<SpeechBubble>(&t, "Bubble1");
@@ -86,19 +75,13 @@ class WindowTest : public ScreenTest {
       thingLabel[static_cast<std::size_t>(n)] = child<QLabel>(&t, QString("Furniture(%1)").arg(n));
     for (int k = 0; k < 7; ++k)
       example[static_cast<std::size_t>(k)] = child<QLabel>(&t, QString("WordsLabel(%1)").arg(k));
-    return t;
   }
 
   // "Start", the mode chosen in the selector, and "OK"; the round's draws scripted.
   void start(ThroughTheWindow& t, int mode, const std::vector<double>& draws = FiveObjects) {
     if (mode != 3) s.ItemsToRemember = draws.size() == FiveObjects.size() ? 5 : 3;
     services.random.script(draws);
-    t.startButton()->click();
-    advance(20);
-    GameSelecter& g = Form<GameSelecter>();
-    g.Option1[static_cast<std::size_t>(mode)]->click();
-    g.OKButton->click();
-    QApplication::setActiveWindow(&t);  // back in front once the selector has gone
+    GameScreenTest::start(t, mode);
   }
   // From the start of a round to the questions.
   void waitForQuestions() { advance(s.ViewTime + BlindDown); }
@@ -113,39 +96,8 @@ class WindowTest : public ScreenTest {
     }
   }
 
-  static void doubleClick(QWidget* w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-      QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(w, &e);
-    }
-  }
-  // The pointer comes to rest at `p` on `w` (pixels of `w`).
-  static void pointAt(QWidget* w, QPoint p) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
   // The middle of the drawn part of a piece of furniture or an object.
   static QPoint middleOf(const QRect& r) { return r.center(); }
-
-  void pressMessageOk() {
-    QWidget* box = messageBox();
-    ASSERT_NE(box, nullptr);
-    box->findChild<QPushButton*>("Command1")->click();
-    advance(20);
-    QApplication::setActiveWindow(&Screen(2));
-  }
-
-  std::vector<PlayedSound> soundsSince(long long from) const {
-    std::vector<PlayedSound> out;
-    for (const auto& p : services.sound.played)
-      if (p.at >= from) out.push_back({p.name, p.at - from});
-    return out;
-  }
-  long long now() const { return services.clock.elapsed(); }
 
   std::vector<int> articlesShown() const {
     std::vector<int> shownPictures;

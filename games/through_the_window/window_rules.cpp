@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/rules/typed_text.h"
+
 namespace window {
 
 namespace {
@@ -210,15 +212,7 @@ Curtain::FallStep Curtain::Fall() {
 
 // --- Answers ----------------------------------------------------------------------------
 
-std::string NormaliseAnswer(const std::string& typed) {
-  std::string out;
-  out.reserve(typed.size());
-  for (char c : typed) {
-    if (c == ' ') continue;
-    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  return out;
-}
+std::string NormaliseAnswer(const std::string& typed) { return kit::DropBlanksAndLower(typed); }
 
 AnswerReading ReadAnswer(const std::string& typed, bool tolerant) {
   std::string t = NormaliseAnswer(typed);

@@ -11,23 +11,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "shell/rules/scripted_draw.h"
 #include "shell/testing/sound_manifest.h"
 
 using namespace window;
 
 namespace {
 
-// A draw that gives its numbers in turn; asked for more, it throws (failing the test rather
-// than letting a draw that never ends hang it).
-struct ScriptedDraw {
-  std::deque<double> numbers;
-  double operator()() {
-    if (numbers.empty()) throw std::logic_error("the draw asked for more numbers than scripted");
-    const double d = numbers.front();
-    numbers.pop_front();
-    return d;
-  }
-};
+using kit::ScriptedDraw;
 
 // The draw that gives object k (0..5).
 double ObjectDraw(int k) { return (k + 0.5) / ObjectCount; }

@@ -14,11 +14,9 @@
 #include "shell/options2.h"
 #include "shell/settings.h"
 #include "shell/speech_bubble.h"
-#include "shell/testing/screen_test.h"
+#include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/ui.h"
-
-void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
 
 namespace {
 
@@ -31,12 +29,11 @@ std::vector<double> Addition(int first, int second) {
   return {0.1, (first - 0.5) / 20.0, (second - 0.5) / 20.0};
 }
 
-class UkTourTest : public ScreenTest {
+class UkTourTest : public GameScreenTest<UkTour, 9> {
  protected:
   UkTourTest() {
     s.Player1Name = "Anna";
     s.Player2Name = "Ben";
-    SetScreenFactory([](int game) -> GameScreen* { return game == 9 ? new UkTour : nullptr; });
   }
 
   // Every wave played is made by the build and ends before the next sound.
@@ -44,25 +41,13 @@ class UkTourTest : public ScreenTest {
     for (const std::string& fault : SoundFaults(services.sound.played)) ADD_FAILURE() << fault;
   }
 
-  UkTour& open() {
-    s.CurrentGame = 9;
-    auto& t = static_cast<UkTour&>(Screen(9));
-    t.show();
-    t.Timer1.setEnabled(true);
-    advance(20);
-    screen = &t;
-    return t;
-  }
+  void findControls(UkTour& t) override { screen = &t; }
 
   // "Start", the mode chosen and "OK"; the first question's draws are scripted first.
   void start(int mode, std::vector<double> draws = Addition(3, 4)) {
     if (!screen) open();
     services.random.script(std::move(draws));
-    screen->startButton()->click();
-    advance(20);
-    GameSelecter& g = Form<GameSelecter>();
-    g.Option1[static_cast<std::size_t>(mode)]->click();
-    g.OKButton->click();
+    GameScreenTest::start(*screen, mode);
     t0 = services.clock.elapsed();
   }
 
@@ -70,11 +55,8 @@ class UkTourTest : public ScreenTest {
   W* get(const QString& name) { return child<W>(screen, name); }
   AnswerBox* box() { return get<AnswerBox>("TextAnswer"); }
   SpeechBubble* bubble(int n) { return get<SpeechBubble>(QString("Bubble%1").arg(n)); }
+  QWidget* answerField() override { return box(); }
 
-  void answer(const QString& text) {
-    typeKeys(box(), text);
-    key(box(), Qt::Key_Return, "\r");
-  }
   // Answers the current sum right, waits for "Throw the dice" and throws `value`; then
   // lets the dice roll and the bike move to the end of the move.
   void answerRightAndMove(int value) {
@@ -125,12 +107,6 @@ class UkTourTest : public ScreenTest {
     advance(2500);
     services.random.script(std::move(nextDraws));
     get<QPushButton>("ComContinue")->click();
-  }
-  Sounds soundsSince(long long from) const {
-    Sounds out;
-    for (const PlayedSound& p : services.sound.played)
-      if (p.at >= from) out.push_back({p.name, p.at - from});
-    return out;
   }
 
   UkTour* screen = nullptr;

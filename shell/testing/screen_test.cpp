@@ -61,7 +61,9 @@ void ScreenTest::typeKeys(QWidget* w, const QString& text) {
   for (QChar c : text) {
     int code = Qt::Key_unknown;
     if (c.unicode() < 128 && c.isLetter()) code = Qt::Key_A + (c.toUpper().unicode() - 'A');
+    if (c.unicode() < 128 && c.isDigit()) code = Qt::Key_0 + (c.unicode() - '0');
     if (c == ' ') code = Qt::Key_Space;
+    if (c == '.') code = Qt::Key_Period;
     key(w, code, QString(c));
   }
 }
@@ -74,6 +76,45 @@ void ScreenTest::click(QWidget* w) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
+}
+
+void ScreenTest::mouse(QWidget* w, QEvent::Type type, Qt::MouseButtons buttons) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void ScreenTest::doubleClick(QWidget* w) {
+  click(w);
+  mouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton);
+  mouse(w, QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+void ScreenTest::pointAt(QWidget* w, QPointF at) {
+  QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+ScreenTest::Sounds ScreenTest::soundsSince(Mark from) const {
+  Sounds out;
+  const auto& played = services.sound.played;
+  for (std::size_t i = from.played; i < played.size(); ++i)
+    out.push_back({played[i].name, played[i].at - from.at});
+  return out;
+}
+
+ScreenTest::Sounds ScreenTest::soundsSince(long long from) const {
+  Sounds out;
+  for (const PlayedSound& p : services.sound.played)
+    if (p.at >= from) out.push_back({p.name, p.at - from});
+  return out;
+}
+
+ScreenTest::Sounds ScreenTest::soundsAfter(long long from) const {
+  Sounds out = soundsSince(from);
+  std::erase_if(out, [](const PlayedSound& p) { return p.at == 0; });
+  return out;
 }
 
 QWidget* ScreenTest::messageBox() {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "shell/settings.h"
 #include "shell/speech_bubble.h"
@@ -30,11 +32,33 @@ class ScreenTest : public ::testing::Test {
   static bool shown(const QWidget* w) { return w && !w->isHidden(); }
 
   // A key pressed and released on `w`.
-  static void key(QWidget* w, int code, const QString& text);
-  // `text` typed into `w` key by key, as a learner types it.
+  static void key(QWidget* w, int code, const QString& text = {});
+  // `text` typed into `w` key by key, as a learner types it (letters, digits, the blank and the
+  // full stop with their own key codes; anything else as an unknown key with its text).
   static void typeKeys(QWidget* w, const QString& text);
   // A left click in the middle of `w`.
   static void click(QWidget* w);
+  // One mouse event of `type` in the middle of `w`, for the left button, with `buttons` down.
+  static void mouse(QWidget* w, QEvent::Type type, Qt::MouseButtons buttons);
+  // A double-click as the mouse delivers it: press, release, double-click, release.
+  static void doubleClick(QWidget* w);
+  // The pointer comes to rest at `at` on `w` (pixels of `w`), no button down.
+  static void pointAt(QWidget* w, QPointF at);
+
+  // The sounds played so far, each with its virtual time.
+  using Sounds = std::vector<PlayedSound>;
+  // A moment to count sounds from: those played after it, timed from it.
+  struct Mark {
+    std::size_t played;
+    long long at;
+  };
+  Mark mark() const { return {services.sound.played.size(), services.clock.elapsed()}; }
+  Sounds soundsSince(Mark from) const;
+  // The sounds played at `from` (virtual ms) or later, timed from it.
+  Sounds soundsSince(long long from) const;
+  // The sounds played after `from` (one played at that very moment is left out), timed from it.
+  Sounds soundsAfter(long long from) const;
+  long long now() const { return services.clock.elapsed(); }
 
   // Whether a bubble's text is drawn whole: no black glyph reaches its rim (a word wider than
   // the bubble would run over it), the tail's room left out.

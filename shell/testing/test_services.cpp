@@ -59,6 +59,8 @@ double ScriptedRandom::next() {
   return d;
 }
 
+void PrintTo(const PlayedSound& p, std::ostream* os) { *os << p.name << " at " << p.at; }
+
 void RecordingPlayer::play(const std::string& name, const std::string&) {
   // The real player plays nothing for a name Sound/ lacks, so such a wave would go unheard.
   if (!InManifest(name))

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct PlayedSound {
   long long at;  // virtual ms
   bool operator==(const PlayedSound&) const = default;
 };
+// How a failing expectation shows a sound: its name and time.
+void PrintTo(const PlayedSound& p, std::ostream* os);
 
 // Records each wave with its virtual time; a name that is not in the sound manifest (the
 // case counts) fails the test, since the program would play nothing for it.

@@ -1,20 +1,11 @@
 // Draws the pictures of the shops' goods at build time: 6001.jpg .. 6030.jpg (each item, 2490
 // by 1800 twips) and 6101.jpg .. 6110.jpg (each shop's three goods together, 3795 by 2520),
 // the pictures the At the Shops screen loads by name.
-//   bw_draw_goods <output folder>
-#include <QGuiApplication>
-#include <cstdio>
-
 #include "games/at_the_shops/shop_goods.h"
 #include "games/at_the_shops/shop_rules.h"
+#include "tools/picture_tool.h"
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-    return 2;
-  }
-  const QString folder = QString::fromLocal8Bit(argv[1]) + "/";
+bool DrawPictures(const QString& folder) {
   // Twice the size they are shown at, so that they stay sharp on large screens.
   const QSize itemSize(2 * 2490 / 15, 2 * 1800 / 15), shopSize(2 * 3795 / 15, 2 * 2520 / 15);
   bool ok = true;
@@ -22,6 +13,5 @@ int main(int argc, char** argv) {
     ok = shop_art::ItemImage(item, itemSize).save(folder + QString::fromStdString(shops::ItemPicture(item)), "JPG", 92) && ok;
   for (int shop = 1; shop <= shops::ShopCount; ++shop)
     ok = shop_art::ShopGoodsImage(shop, shopSize).save(folder + QString::fromStdString(shops::ShopPicture(shop)), "JPG", 92) && ok;
-  if (!ok) std::fprintf(stderr, "%s: could not write every picture\n", argv[0]);
-  return ok ? 0 : 1;
+  return ok;
 }

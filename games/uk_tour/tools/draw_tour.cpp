@@ -3,16 +3,15 @@
 // and TwoTokens0.ico .. TwoTokens6.ico (two tokens on one square). A two-token file is named
 // by player 1's colour and holds seven pictures, one for each colour player 2 may have, in
 // the order of the colours: the screen reads the picture of player 2's colour from it.
-//   bw_draw_tour <output folder>
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <QtEndian>
 #include <cstdio>
 
 #include "games/uk_tour/tour_pictures.h"
 #include "shell/gif_writer.h"
+#include "tools/picture_tool.h"
 
 namespace {
 
@@ -57,13 +56,7 @@ bool WriteIcons(const std::vector<QImage>& images, const QString& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-    return 2;
-  }
-  const QString folder = QString::fromLocal8Bit(argv[1]) + "/";
+bool DrawPictures(const QString& folder) {
   bool ok = true;
   for (int face = 1; face <= 6; ++face) {
     ok = WriteGif(tour_art::DiceStopImage(face), folder + QString("DiceStop%1.gif").arg(face)) && ok;
@@ -85,5 +78,5 @@ int main(int argc, char** argv) {
       ok = false;
     }
   }
-  return ok ? 0 : 1;
+  return ok;
 }
