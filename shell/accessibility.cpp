@@ -60,4 +60,10 @@ void Announce(QWidget* widget) {
   if (listener()) listener()(widget);
 }
 
+void Describe(QWidget* widget, const QString& description) {
+  if (widget->accessibleDescription() == description) return;
+  widget->setAccessibleDescription(description);
+  if (!description.isEmpty()) Announce(widget);
+}
+
 void ListenToAnnouncements(std::function<void(QWidget*)> listen) { listener() = std::move(listen); }

@@ -184,3 +184,32 @@ TEST_F(AnnouncementTest, SameAgainIsShownAsAnAlertWithTheFocusOnYes) {
   EXPECT_EQ(accessible(again->yesButton())->parent()->object(), again);
   EXPECT_EQ(accessible(again->yesButton())->text(QAccessible::Name), "Yes");
 }
+
+// A picture's words are read on request and announced only when they change in view: a board
+// described again with the same words, or while hidden, says nothing.
+TEST_F(AnnouncementTest, ADescribedPictureIsAnnouncedOnlyWhenItsWordsChangeInView) {
+  auto* board = new QWidget(&window);
+  board->setAccessibleName("The board");
+  board->show();
+  struct Case {
+    const char* what;
+    bool shown;
+    QString words;
+    int announced;
+  };
+  const Case cases[] = {
+      {"new words in view", true, "Anna has box 3.", 1},
+      {"the same words again", true, "Anna has box 3.", 0},
+      {"new words while hidden", false, "Anna has boxes 3 and 7.", 0},
+      {"shown again with the words it had", true, "Anna has boxes 3 and 7.", 0},
+      {"emptied", true, "", 0},
+      {"words again", true, "Bob has box 5.", 1},
+  };
+  for (const Case& c : cases) {
+    board->setVisible(c.shown);
+    Describe(board, c.words);
+    EXPECT_EQ(accessible(board)->text(QAccessible::Description), c.words) << c.what;
+    EXPECT_EQ(accessible(board)->text(QAccessible::Name), "The board") << c.what;
+    EXPECT_EQ(announcements(board), c.announced) << c.what;
+  }
+}
