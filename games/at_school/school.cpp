@@ -68,6 +68,8 @@ School::School() : GameScreen(7) {
   auto* board = new school_art::BoardView(Background);
   board->setGeometry(Background->rect());
   board->lower();
+  board->setAccessibleName("The classroom");
+  m_board = board;
   BuildTimetable();
   BuildMonsterAndMen();
   BuildBubbles();
@@ -182,6 +184,8 @@ void School::BuildAnswerControls() {
   m_scoreBoard->setFont(VbFont("Comic Sans MS", 12, true));
   m_scoreBoard->setAlignment(Qt::AlignCenter);
   ::PlaceTwips(m_scoreBoard, 1320, 7590, 2700, 315);
+  // Tab reaches the score, as the eye does.
+  m_scoreBoard->setFocusPolicy(Qt::TabFocus);
   m_scoreBoard->hide();
 
   m_continue = MakeButton(Background, "Command3", "Continue", Teal, (11400 - 1935) / 2.0, 7230, 1935, 555);
@@ -281,6 +285,7 @@ void School::StopGame() {
   m_livesBubble->hide();
   for (QLabel* man : m_men) man->hide();
   HideMonster();
+  Describe(m_board, {});
   m_subjectPicture->hide();
   m_learnCard->hide();
   m_learnPicture->hide();
@@ -325,6 +330,7 @@ void School::NewGame() {
   m_game.NewGame(m_mode);
   PlaceWalkingFrames(m_game.monsterTop());
   ShowMen(school::StartLives);
+  DescribeScene();
   ShowScore(0);
   m_scoreBoard->show();
   NextQuestion();
@@ -346,6 +352,7 @@ void School::NextQuestion() {
   m_monster[1]->show();
   m_monster[1]->raise();
   ShowMen(m_game.lives());
+  DescribeScene();
 }
 
 // The question's two or three waves, each after the pause that follows the one before it.
@@ -428,6 +435,7 @@ void School::LoseALifeForMistakes() {
   PlaySound(school::LivesSound);
   m_game.AfterThirdMistake();
   PlaceWalkingFrames(m_game.monsterTop());
+  DescribeScene();
   const int wait = school::ThirdMistakeWalkDelay(m_game.monsterTop(), m_walk.interval());
   if (wait > 0)
     m_verdictSteps.after(wait, [this] { m_walk.setEnabled(true); });
@@ -439,6 +447,7 @@ void School::WalkTick() {
   const bool caught = m_game.WalkStep();
   PlaceWalkingFrames(m_game.monsterTop());
   ShowWalkingFrame(m_game.walkFrame());
+  DescribeScene();
   if (!caught) return;
   m_answerBox->setEnabled(false);
   Background->setFocus();
@@ -459,6 +468,7 @@ void School::EatTick() {
   }
   if (step.roar) PlaySound(school::LionSound);
   if (step.manGone) m_men[0]->hide();
+  DescribeScene();
   if (step.step == 7) {
     m_monster[8]->hide();
     PlaceWalkingFrames(m_game.monsterTop());
@@ -606,6 +616,10 @@ void School::ShowMen(int lives) {
   for (int i = 0; i < 3; ++i) m_men[static_cast<std::size_t>(i)]->setVisible(i < lives);
 }
 
+void School::DescribeScene() {
+  Describe(m_board, QStr(school::SceneDescription(m_game.monsterTop(), m_game.lives())));
+}
+
 // --- The timetable's pictures -------------------------------------------------------------
 
 void School::CellPressed(int cell, bool onQuestionMark) {
@@ -617,6 +631,8 @@ void School::CellPressed(int cell, bool onQuestionMark) {
   m_subjectPicture->move(Px(at.left), Px(at.top));
   m_subjectPicture->show();
   m_subjectPicture->raise();
+  // The subject is what a sighted learner sees on the cell: said as it shows.
+  Announce(m_subjectPicture);
 }
 
 void School::CellReleased() {
