@@ -1040,10 +1040,12 @@ TEST_F(SchoolTest, TheMonsterAndTheMenAreDescribedAndEverythingIsReachedByKeys) 
 
   // Tab goes round the screen to "Points" and back.
   ASSERT_TRUE(shown(ui.Command3));
+  f.activateWindow();
+  advance(0);
   bool reached = false;
-  for (int tab = 0; tab < 60 && !reached; ++tab) {
-    key(QApplication::focusWidget(), Qt::Key_Tab, "\t");
-    reached = QApplication::focusWidget() == ui.ScoreBoard;
+  for (int tab = 0; tab < 60 && !reached && f.focusWidget(); ++tab) {
+    key(f.focusWidget(), Qt::Key_Tab, "\t");
+    reached = f.focusWidget() == ui.ScoreBoard;
   }
   EXPECT_TRUE(reached);
   EXPECT_EQ(AccessibleWords(ui.ScoreBoard), "Points: 0");
