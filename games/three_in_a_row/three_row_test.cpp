@@ -776,7 +776,7 @@ TEST_F(ThreeRowTest, TheCalendarIsDescribedAsMonthsAreClaimedByKeys) {
   start(t, 1);
   EXPECT_TRUE(calendar->accessibleDescription().startsWith("Anna has no month yet. Ben has no month yet."));
 
-  // Ben: the arrows to July, Enter into the box, Enter again, and the right answer by Space.
+  // Anna: the arrows to July, Enter into the box, Enter again, and the right answer by Space.
   ui.Box[5]->setFocus();
   key(ui.Box[5], Qt::Key_Right);
   key(t.focusWidget(), Qt::Key_Return, "\r");
@@ -789,9 +789,9 @@ TEST_F(ThreeRowTest, TheCalendarIsDescribedAsMonthsAreClaimedByKeys) {
   ASSERT_EQ(t.focusWidget(), right);
   key(right, Qt::Key_Space, " ");
   const QString afterMove =
-      "Anna has no month yet. Ben has July. Free: January, February, March, April, May, June, "
+      "Anna has July. Ben has no month yet. Free: January, February, March, April, May, June, "
       "August, September, October, November and December.";
-  EXPECT_EQ(calendar->accessibleDescription(), afterMove);
+  EXPECT_EQ(calendar->accessibleDescription().toStdString(), afterMove.toStdString());
   EXPECT_TRUE(heard.said(afterMove)) << heard.transcript();
 
   t.stopButton()->click();
