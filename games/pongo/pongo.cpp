@@ -133,9 +133,10 @@ class ReportCard : public QFrame {
  public:
   explicit ReportCard(QWidget* parent) : QFrame(parent) {
     setObjectName("FakeForm");
-    setAccessibleName("Report card");
-    // Read out as it appears, with its score, like the "Same again?" panel.
+    // Read out as it appears, with its score, like the "Same again?" panel (the role goes
+    // first: naming the card makes its accessible interface).
     SetAccessibleRole(this, QAccessible::AlertMessage);
+    setAccessibleName("Report card");
   }
 
  protected:
