@@ -366,6 +366,7 @@ void MenAtWork::AskOccupation() {
     m_input->setFocus();
   }
   m_question->setText(QStr(work::QuestionText(q.asked)));
+  m_question->setFocusPolicy(Qt::TabFocus);
   Announce(m_question);
   m_sign->hide();
   const work::TwoWaves waves = work::QuestionWaves(q.asked);
@@ -509,6 +510,8 @@ void MenAtWork::ClearQuestion() {
   m_chosenOption = 0;
   m_bubble->clear();
   m_question->clear();
+  // An empty strip has nothing to say again: Tab passes it by.
+  m_question->setFocusPolicy(Qt::NoFocus);
   m_questionWaves.clear();
   m_sign->show();
   m_optionsPanel->hide();
