@@ -325,14 +325,21 @@ bool School::eventFilter(QObject* watched, QEvent* event) {
 void School::NewGame() {
   SetAnswerMode();
   const auto headings = school::DayHeadings(m_mode);
-  for (int column = 0; column < school::SchoolDays; ++column)
-    m_dayHeadings[static_cast<std::size_t>(column)]->setText(QStr(headings[static_cast<std::size_t>(column)]));
+  for (int column = 0; column < school::SchoolDays; ++column) {
+    // The other level's headings (whole days or their first letters) are said as they change.
+    QLabel* heading = m_dayHeadings[static_cast<std::size_t>(column)];
+    const QString text = QStr(headings[static_cast<std::size_t>(column)]);
+    if (heading->text() == text) continue;
+    heading->setText(text);
+    Announce(heading);
+  }
   m_game.NewGame(m_mode);
   PlaceWalkingFrames(m_game.monsterTop());
   ShowMen(school::StartLives);
   DescribeScene();
-  ShowScore(0);
+  // Shown first: a score board out of view would not be announced.
   m_scoreBoard->show();
+  ShowScore(0);
   NextQuestion();
 }
 
