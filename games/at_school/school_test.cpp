@@ -777,18 +777,20 @@ TEST_F(SchoolTest, TheScoreBoardIsReadOutAsItChanges) {
   start(f, 1, {Easy(39), Easy(6)});
   auto name = [this] { return QAccessible::queryAccessibleInterface(ui.ScoreBoard)->text(QAccessible::Name); };
   EXPECT_EQ(name(), "Points: 0");
+  // The board appearing with its first score is heard as well.
+  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 1);
   advance(2020);
   answer("yes");
   EXPECT_EQ(ui.ScoreBoard->text(), "Points: 34");
   EXPECT_EQ(name(), "Points: 34");
-  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 1);
+  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 2);
   // A wrong answer leaves the points, and says nothing of them.
   advance(1000);
   ui.Command3->click();
   advance(2020);
   answer("yes");
   EXPECT_EQ(name(), "Points: 34");
-  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 1);
+  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 2);
   f.stopButton()->click();
   ListenToAnnouncements({});
 }
