@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <algorithm>
 #include <QGroupBox>
+#include <QLabel>
 #include <vector>
 
 #include "shell/again_panel.h"
@@ -212,4 +213,42 @@ TEST_F(AnnouncementTest, ADescribedPictureIsAnnouncedOnlyWhenItsWordsChangeInVie
     EXPECT_EQ(accessible(board)->text(QAccessible::Name), "The board") << c.what;
     EXPECT_EQ(announcements(board), c.announced) << c.what;
   }
+}
+
+// A label or a picture announced out of the focus is said through a notification of its
+// window, which screen readers read as it appears: with the words of the name and the
+// description, again for each announcement; a bubble speaks for itself.
+TEST_F(AnnouncementTest, ALabelAnnouncedIsSaidThroughANotificationOfItsWindow) {
+  auto* label = new QLabel("Anna's turn. Choose a number:", &window);
+  auto* board = new QWidget(&window);
+  board->setAccessibleName("The board");
+  auto* bubble = new SpeechBubble(&window, "Bubble1", BubbleTail::DownLeft);
+  label->show();
+  board->show();
+  bubble->say("Yes, she's a cook.");
+  struct Case {
+    QWidget* announced;
+    QString said;  // empty: no notification of the window's
+  };
+  const Case cases[] = {
+      {label, "Anna's turn. Choose a number:"},
+      {board, "The board"},
+      {bubble, ""},
+  };
+  for (const Case& c : cases) {
+    QWidget* announcer = window.findChild<QWidget*>("Announcer");
+    if (announcer) announcer->hide();
+    if (c.announced == board) Describe(board, "Anna has box 3.");
+    else Announce(c.announced);
+    announcer = window.findChild<QWidget*>("Announcer");
+    const bool said = announcer && announcer->isVisible();
+    EXPECT_EQ(said, !c.said.isEmpty()) << c.said.toStdString();
+    if (!said) continue;
+    QAccessibleInterface* notification = accessible(announcer);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_TRUE(notification->text(QAccessible::Name).startsWith(c.said))
+        << notification->text(QAccessible::Name).toStdString();
+  }
+  EXPECT_EQ(accessible(window.findChild<QWidget*>("Announcer"))->text(QAccessible::Name),
+            "The board. Anna has box 3.");
 }
