@@ -577,8 +577,10 @@ void Pongo::EndGame(const pongo::Ending& ending) {
     Background->setFocus();
   } else {
     HideBubbles();
-    m_answerBox->setEnabled(false);
+    // The focus leaves the box before it closes: a closed box would hand it on to "Stop" for
+    // a moment, which a screen reader reads out.
     Background->setFocus();
+    m_answerBox->setEnabled(false);
     m_answerPanel->hide();
     m_wordList->hide();
   }

@@ -854,8 +854,17 @@ TEST_F(PongoTest, TheFlashingPartIsDescribedAndTheScoreReadOut) {
   EXPECT_TRUE(heard.said("Half the time is gone.")) << heard.transcript();
   EXPECT_TRUE(heard.said("Time is running out!")) << heard.transcript();
 
-  // The time runs out: the card is an alert, read out with its lines as it appears.
+  // The time runs out while the box has the focus: the focus never passes over "Stop", where a
+  // screen reader would say it.
+  ASSERT_TRUE(ui.Text1->hasFocus());
+  bool stopFocused = false;
+  const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+    stopFocused = stopFocused || now == t.stopButton();
+  });
+  // The card is an alert, read out with its lines as it appears.
   advance(t0 + 21660 - now());
+  QObject::disconnect(watch);
+  EXPECT_FALSE(stopFocused);
   ASSERT_TRUE(shown(ui.FakeForm));
   QAccessibleInterface* card = QAccessible::queryAccessibleInterface(ui.FakeForm);
   ASSERT_NE(card, nullptr);
