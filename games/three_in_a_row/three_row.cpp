@@ -298,6 +298,9 @@ void ThreeRow::AskForAnswer() {
 }
 
 void ThreeRow::AnswerClicked(bool answerTrue) {
+  // The focus leaves the pressed button before it hides: it would pass over "Stop" on its way,
+  // which a screen reader reads out.
+  Background->setFocus();
   ShowAnswerButtons(false);
   const three_row::AnswerOutcome out = m_game.Answer(answerTrue);
   if (out.kind == three_row::AnswerOutcome::Kind::Judged) ShowVerdict(out.claim);

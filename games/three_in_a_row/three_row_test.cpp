@@ -777,6 +777,8 @@ TEST_F(ThreeRowTest, TheCalendarIsDescribedAsMonthsAreClaimedByKeys) {
   EXPECT_TRUE(calendar->accessibleDescription().startsWith("Anna has no month yet. Ben has no month yet."));
 
   // Anna: the arrows to July, Enter into the box, Enter again, and the right answer by Space.
+  t.activateWindow();
+  advance(0);
   ui.Box[5]->setFocus();
   key(ui.Box[5], Qt::Key_Right);
   key(t.focusWidget(), Qt::Key_Return, "\r");
@@ -787,7 +789,14 @@ TEST_F(ThreeRowTest, TheCalendarIsDescribedAsMonthsAreClaimedByKeys) {
   QPushButton* right = StatementAt(2).isTrue ? ui.ComTrue : ui.ComFalse;
   if (t.focusWidget() != right) key(t.focusWidget(), Qt::Key_Tab, "\t");
   ASSERT_EQ(t.focusWidget(), right);
+  // The pressed button hides: the focus never passes over "Stop" on its way.
+  QWidget* passedOver = nullptr;
+  const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+    if (now == t.stopButton()) passedOver = now;
+  });
   key(right, Qt::Key_Space, " ");
+  QObject::disconnect(watch);
+  EXPECT_EQ(passedOver, nullptr);
   const QString afterMove =
       "Anna has July. Ben has no month yet. Free: January, February, March, April, May, June, "
       "August, September, October, November and December.";
