@@ -1,7 +1,7 @@
 #include "shell/accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QStringList>
+#include <QRegularExpression>
 
 namespace {
 constexpr char RoleProperty[] = "brightwickAccessibleRole";
@@ -80,15 +80,18 @@ void Announce(QWidget* widget) {
   if (!accessible || widget->isWindow()) return;
   const QAccessible::Role role = accessible->role();
   if (role == QAccessible::Notification || role == QAccessible::AlertMessage) return;
-  QStringList words;
+  // The name, then the description as a sentence of its own.
+  QString words;
   for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description}) {
     const QString part = accessible->text(t).simplified();
-    if (!part.isEmpty() && !words.contains(part)) words << part;
+    if (part.isEmpty() || words == part) continue;
+    if (!words.isEmpty()) words += QString(words.back()).contains(QRegularExpression("[.?!:]")) ? " " : ". ";
+    words += part;
   }
   if (words.isEmpty()) return;
   QWidget* announcer = Announcer(widget->window());
   announcer->hide();
-  announcer->setAccessibleName(words.join(QStringLiteral(". ")));
+  announcer->setAccessibleName(words);
   announcer->show();
   announcer->raise();
 }
