@@ -3,9 +3,8 @@
 A whole easy game to "Same again?": each question is answered "yes" and "no" in turn (so
 some answers are right and some wrong) and "Continue" is pressed by Space, until three lives
 are lost to mistakes or to the monster; then the champion's name is typed, and "Points" is
-reached by Tab once on the way."""
-from drive import find, label_texts, open_game, remark, run, same_again_no, start_game, states, step, tab_to, \
-    wait_until
+reached by Shift+Tab once on the way."""
+from drive import find, label_texts, open_game, remark, run, same_again_no, start_game, states, step, wait_until
 
 
 def focused_box(prefix):
@@ -29,9 +28,6 @@ def play():
         if focused_box("Your name") or find("push button", "Yes"):
             break
         if find("push button", "Continue"):  # a life lost to the monster
-            if q == 1:
-                tab_to("Points: 0", role=None, limit=12)
-                tab_to("Continue", limit=12)
             step("Space on Continue", ["space"], minimum=2.0, maximum=8)
             continue
         typed = "yes" if q % 2 == 0 else "no"
@@ -40,9 +36,9 @@ def play():
         wait_until(lambda: find("push button", "Continue") or focused_box("Your name")
                    or find("push button", "Yes"), 12)
         if q == 1 and find("push button", "Continue"):
-            remark("Tab round to \"Points\"")
-            tab_to("Points: 0", role=None, limit=12) or tab_to("Points: 1", role=None, limit=12)
-            tab_to("Continue", limit=12)
+            # "Points" comes just before "Continue" in the tab chain.
+            step("Shift+Tab to the score", ["shift+Tab"], minimum=1.0, maximum=4)
+            step("Tab back to Continue", ["Tab"], minimum=1.0, maximum=4)
         if find("push button", "Continue"):
             step("Space on Continue", ["space"], minimum=2.0, maximum=8)
     if wait_until(lambda: focused_box("Your name"), 20):
