@@ -80,7 +80,7 @@ void Announce(QWidget* widget) {
   if (!accessible || widget->isWindow()) return;
   const QAccessible::Role role = accessible->role();
   if (role == QAccessible::Notification || role == QAccessible::AlertMessage) return;
-  // The name, then the description as a sentence of its own.
+  // The name, then the accessible description as a sentence of its own.
   QString words;
   for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description}) {
     const QString part = accessible->text(t).simplified();

@@ -251,7 +251,7 @@ TEST_F(AnnouncementTest, ALabelAnnouncedIsSaidThroughANotificationOfItsWindow) {
   }
   EXPECT_EQ(accessible(window.findChild<QWidget*>("Announcer"))->text(QAccessible::Name),
             "The board. Anna has box 3.");
-  // A name that ends its own sentence is followed by the description as it is.
+  // A name that ends its own sentence is followed by the accessible description as it is.
   label->setText("What do you call a man who catches fish?");
   label->setAccessibleDescription("Press Enter to hear the question again");
   Announce(label);
