@@ -344,10 +344,12 @@ void School::NewGame() {
 }
 
 void School::NextQuestion() {
+  // The focus leaves "Continue" before it hides: it would pass over "Stop" on its way, which a
+  // screen reader reads out.
+  Background->setFocus();
   m_monster[1]->hide();
   m_continue->hide();
   m_verdictBubble->hide();
-  Background->setFocus();
   Randomize();
   m_game.NextQuestion([] { return Rnd(); });
   m_answerBox->clear();
