@@ -1,6 +1,7 @@
 #include "shell/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QRegularExpression>
 
 namespace {
 constexpr char RoleProperty[] = "brightwickAccessibleRole";
@@ -53,11 +54,52 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
   widget->setProperty(RoleProperty, static_cast<int>(role));
 }
 
+namespace {
+// Screen readers read a notification that appears, but say nothing of a label or a picture
+// that appears or changes out of the focus. Their words are given to a notification of the
+// window's own, a pixel in its corner that paints nothing, shown again for each of them.
+QWidget* Announcer(QWidget* window) {
+  auto* announcer = window->findChild<QWidget*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly);
+  if (announcer) return announcer;
+  announcer = new QWidget(window);
+  announcer->setObjectName(QStringLiteral("Announcer"));
+  SetAccessibleRole(announcer, QAccessible::Notification);
+  announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+  announcer->setFocusPolicy(Qt::NoFocus);
+  announcer->setGeometry(0, 0, 1, 1);
+  return announcer;
+}
+}  // namespace
+
 void Announce(QWidget* widget) {
   if (!widget->isVisible()) return;
   QAccessibleEvent shown(widget, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
   if (listener()) listener()(widget);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  if (!accessible || widget->isWindow()) return;
+  const QAccessible::Role role = accessible->role();
+  if (role == QAccessible::Notification || role == QAccessible::AlertMessage) return;
+  // The name, then the accessible description as a sentence of its own.
+  QString words;
+  for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description}) {
+    const QString part = accessible->text(t).simplified();
+    if (part.isEmpty() || words == part) continue;
+    if (!words.isEmpty()) words += QString(words.back()).contains(QRegularExpression("[.?!:]")) ? " " : ". ";
+    words += part;
+  }
+  if (words.isEmpty()) return;
+  QWidget* announcer = Announcer(widget->window());
+  announcer->hide();
+  announcer->setAccessibleName(words);
+  announcer->show();
+  announcer->raise();
+}
+
+void Describe(QWidget* widget, const QString& description) {
+  if (widget->accessibleDescription() == description) return;
+  widget->setAccessibleDescription(description);
+  if (!description.isEmpty()) Announce(widget);
 }
 
 void ListenToAnnouncements(std::function<void(QWidget*)> listen) { listener() = std::move(listen); }

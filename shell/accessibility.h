@@ -22,5 +22,10 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 // announced by Qt itself.)
 void Announce(QWidget* widget);
 
+// Sets what a picture or board shows, in words, as the accessible description of `widget`
+// (read on request with its name) and announces it when it changed while in view (a picture
+// emptied of words says nothing).
+void Describe(QWidget* widget, const QString& description);
+
 // Tests listen to the announcements here: without a screen reader's platform Qt drops them.
 void ListenToAnnouncements(std::function<void(QWidget*)> listener);

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <algorithm>
 #include <QGroupBox>
+#include <QLabel>
 #include <vector>
 
 #include "games/through_the_window/window_options.h"
@@ -183,4 +184,77 @@ TEST_F(AnnouncementTest, SameAgainIsShownAsAnAlertWithTheFocusOnYes) {
   ASSERT_EQ(panel->childCount(), 3);  // the question, "Yes" and "No", all visible to the reader
   EXPECT_EQ(accessible(again->yesButton())->parent()->object(), again);
   EXPECT_EQ(accessible(again->yesButton())->text(QAccessible::Name), "Yes");
+}
+
+// A picture's words are read on request and announced only when they change in view: a board
+// described again with the same words, or while hidden, says nothing.
+TEST_F(AnnouncementTest, ADescribedPictureIsAnnouncedOnlyWhenItsWordsChangeInView) {
+  auto* board = new QWidget(&window);
+  board->setAccessibleName("The board");
+  board->show();
+  struct Case {
+    const char* what;
+    bool shown;
+    QString words;
+    int announced;
+  };
+  const Case cases[] = {
+      {"new words in view", true, "Anna has box 3.", 1},
+      {"the same words again", true, "Anna has box 3.", 0},
+      {"new words while hidden", false, "Anna has boxes 3 and 7.", 0},
+      {"shown again with the words it had", true, "Anna has boxes 3 and 7.", 0},
+      {"emptied", true, "", 0},
+      {"words again", true, "Bob has box 5.", 1},
+  };
+  for (const Case& c : cases) {
+    board->setVisible(c.shown);
+    Describe(board, c.words);
+    EXPECT_EQ(accessible(board)->text(QAccessible::Description), c.words) << c.what;
+    EXPECT_EQ(accessible(board)->text(QAccessible::Name), "The board") << c.what;
+    EXPECT_EQ(announcements(board), c.announced) << c.what;
+  }
+}
+
+// A label or a picture announced out of the focus is said through a notification of its
+// window, which screen readers read as it appears: with the words of the name and the
+// description, again for each announcement; a bubble speaks for itself.
+TEST_F(AnnouncementTest, ALabelAnnouncedIsSaidThroughANotificationOfItsWindow) {
+  auto* label = new QLabel("Anna's turn. Choose a number:", &window);
+  auto* board = new QWidget(&window);
+  board->setAccessibleName("The board");
+  auto* bubble = new SpeechBubble(&window, "Bubble1", BubbleTail::DownLeft);
+  label->show();
+  board->show();
+  bubble->say("Yes, she's a cook.");
+  struct Case {
+    QWidget* announced;
+    QString said;  // empty: no notification of the window's
+  };
+  const Case cases[] = {
+      {label, "Anna's turn. Choose a number:"},
+      {board, "The board"},
+      {bubble, ""},
+  };
+  for (const Case& c : cases) {
+    QWidget* announcer = window.findChild<QWidget*>("Announcer");
+    if (announcer) announcer->hide();
+    if (c.announced == board) Describe(board, "Anna has box 3.");
+    else Announce(c.announced);
+    announcer = window.findChild<QWidget*>("Announcer");
+    const bool said = announcer && announcer->isVisible();
+    EXPECT_EQ(said, !c.said.isEmpty()) << c.said.toStdString();
+    if (!said) continue;
+    QAccessibleInterface* notification = accessible(announcer);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_TRUE(notification->text(QAccessible::Name).startsWith(c.said))
+        << notification->text(QAccessible::Name).toStdString();
+  }
+  EXPECT_EQ(accessible(window.findChild<QWidget*>("Announcer"))->text(QAccessible::Name),
+            "The board. Anna has box 3.");
+  // A name that ends its own sentence is followed by the accessible description as it is.
+  label->setText("What do you call a man who catches fish?");
+  label->setAccessibleDescription("Press Enter to hear the question again");
+  Announce(label);
+  EXPECT_EQ(accessible(window.findChild<QWidget*>("Announcer"))->text(QAccessible::Name),
+            "What do you call a man who catches fish? Press Enter to hear the question again");
 }

@@ -7,6 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +23,7 @@
 #include "shell/game_selecter.h"
 #include "shell/menu.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/screen_test.h"
 
 namespace {
@@ -161,6 +168,141 @@ TEST_P(EveryGameTest, NoPanelLooksLikeAWindowToAScreenReader) {
           << w->metaObject()->className() << " " << w->objectName().toStdString() << " at "
           << tick * 100 << " ms";
     }
+    if (HasFailure()) return;
+  }
+}
+
+namespace {
+
+// The words a learner reads on a widget in view: a label's text, a bubble's text; nothing for
+// anything else (a picture, the learner's own typing).
+QString ReadableText(QWidget* w) {
+  if (auto* bubble = qobject_cast<SpeechBubble*>(w)) return bubble->text().simplified();
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().simplified();
+  return {};
+}
+
+// Whether a screen reader has a role that it reads out when the widget appears: the kit's
+// bubbles, alerts and the "Same again?" panel, and everything inside them.
+bool ReadOnAppearing(QWidget* w, QWidget* screen) {
+  for (; w && w != screen; w = w->parentWidget()) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+    if (!accessible) continue;
+    const QAccessible::Role role = accessible->role();
+    if (role == QAccessible::Notification || role == QAccessible::AlertMessage) return true;
+  }
+  return false;
+}
+
+// Every widget that Qt shows while it lives (one hidden and shown again between two looks at the
+// screen is read out by its role all the same).
+class ShowWatcher : public QObject {
+ public:
+  ShowWatcher() { QApplication::instance()->installEventFilter(this); }
+  ~ShowWatcher() override { QApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) shown.insert(static_cast<QWidget*>(watched));
+    return false;
+  }
+  std::set<QWidget*> shown;
+};
+
+// Texts of the games whose screens are made heard elsewhere (each game's own work on being
+// played by ear), by the objectName of the widget that shows them: an entry goes once its game
+// announces them.
+const std::map<std::string, QStringList> NotYetHeard = {
+    {"Robbers", {"DescText"}},
+    {"Shops", {"Item(", "Label1", "Points", "Speak("}},
+    {"Family", {"Question("}},
+    {"Tour", {"Label3", "Label6"}},
+};
+
+bool IsControl(QWidget* w) {
+  return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+         (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+}  // namespace
+
+// What a sighted learner reads, a screen-reader user hears, whatever the game shows: every
+// control and every text in view has an accessible name, and a text that appears with new
+// words is heard within three seconds: announced (on itself or on a panel that holds it, or
+// in the words of another announcement), read out by its role as it appears, or said with
+// the control that takes the focus. Only a clock's figures are left to be read on request.
+TEST_P(EveryGameTest, EveryTextInViewIsNamedAndHeardWhenItChanges) {
+  constexpr int GraceTicks = 30;
+  const auto exempt = NotYetHeard.find(GameOf(GetParam().game).formName);
+  const auto notYetHeard = [&](QWidget* w) {
+    if (exempt == NotYetHeard.end()) return false;
+    return std::any_of(exempt->second.begin(), exempt->second.end(),
+                       [&](const QString& name) { return w->objectName().startsWith(name); });
+  };
+  AnnouncementRecorder heard;
+  ShowWatcher qtShowed;
+  GameScreen& screen = open();
+  // The idle screen is read on request; from "Start" on, new words must be heard.
+  std::map<QWidget*, QString> seen;
+  std::set<QWidget*> shownBefore;
+  for (QWidget* w : screen.findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow()) continue;
+    shownBefore.insert(w);
+    if (!ReadableText(w).isEmpty()) seen[w] = ReadableText(w);
+  }
+  QWidget* focusBefore = QApplication::focusWidget();
+  struct Unheard {
+    QString text;
+    int since;
+  };
+  std::map<QWidget*, Unheard> unheard;
+  heard.heard.clear();
+  qtShowed.shown.clear();
+  start(screen);
+  for (int tick = 0; tick < 1200; ++tick) {
+    if (tick > 0) advance(100);
+    if (tick % 7 == 6) learnerActs(screen, tick / 7);
+    QWidget* focus = QApplication::focusWidget();
+    QString focusWords;
+    if (focus != focusBefore)
+      for (QWidget* w = focus; w && w != &screen; w = w->parentWidget())
+        focusWords += AccessibleWords(w) + "\n";
+    std::set<QWidget*> shownNow;
+    for (QWidget* w : screen.findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->isWindow()) continue;
+      shownNow.insert(w);
+      const QString text = ReadableText(w);
+      if (IsControl(w) || !text.isEmpty()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << w->metaObject()->className() << " " << w->objectName().toStdString()
+            << " has no accessible name at " << tick * 100 << " ms";
+      }
+      if (text.isEmpty() || text.contains(QRegularExpression("^[0-9:]+$")) || notYetHeard(w)) continue;
+      if (seen[w] != text) unheard[w] = {text, tick};
+      seen[w] = text;
+      const auto waiting = unheard.find(w);
+      if (waiting == unheard.end()) continue;
+      const bool announced = std::any_of(heard.heard.begin(), heard.heard.end(), [&](const Announcement& a) {
+        return a.widget == w || a.widget->isAncestorOf(w) || a.words.contains(text);
+      });
+      const bool appeared =
+          (!shownBefore.count(w) || qtShowed.shown.count(w)) && ReadOnAppearing(w, &screen);
+      if (announced || appeared || focusWords.contains(text)) unheard.erase(waiting);
+    }
+    for (auto it = unheard.begin(); it != unheard.end();) {
+      if (!shownNow.count(it->first) || seen[it->first] != it->second.text) {
+        it = unheard.erase(it);  // gone before it was read: nothing to hear any more
+        continue;
+      }
+      EXPECT_LT(tick - it->second.since, GraceTicks)
+          << it->first->objectName().toStdString() << " shows \"" << it->second.text.toStdString()
+          << "\" unheard since " << it->second.since * 100 << " ms";
+      ++it;
+    }
+    shownBefore = std::move(shownNow);
+    focusBefore = focus;
+    heard.heard.clear();
+    qtShowed.shown.clear();
     if (HasFailure()) return;
   }
 }

@@ -70,6 +70,8 @@ School::School() : GameScreen(7) {
   auto* board = new school_art::BoardView(Background);
   board->setGeometry(Background->rect());
   board->lower();
+  board->setAccessibleName("The classroom");
+  m_board = board;
   BuildTimetable();
   BuildMonsterAndMen();
   BuildBubbles();
@@ -184,6 +186,8 @@ void School::BuildAnswerControls() {
   m_scoreBoard->setFont(VbFont("Comic Sans MS", 12, true));
   m_scoreBoard->setAlignment(Qt::AlignCenter);
   ::PlaceTwips(m_scoreBoard, 1320, 7590, 2700, 315);
+  // Tab reaches the score, as the eye does.
+  m_scoreBoard->setFocusPolicy(Qt::TabFocus);
   m_scoreBoard->hide();
 
   m_continue = MakeButton(Background, "Command3", "Continue", Teal, (11400 - 1935) / 2.0, 7230, 1935, 555);
@@ -283,6 +287,7 @@ void School::StopGame() {
   m_livesBubble->hide();
   for (QLabel* man : m_men) man->hide();
   HideMonster();
+  Describe(m_board, {});
   m_subjectPicture->hide();
   m_learnCard->hide();
   m_learnPicture->hide();
@@ -322,21 +327,31 @@ bool School::eventFilter(QObject* watched, QEvent* event) {
 void School::NewGame() {
   SetAnswerMode();
   const auto headings = school::DayHeadings(m_mode);
-  for (int column = 0; column < school::SchoolDays; ++column)
-    m_dayHeadings[static_cast<std::size_t>(column)]->setText(QStr(headings[static_cast<std::size_t>(column)]));
+  for (int column = 0; column < school::SchoolDays; ++column) {
+    // The other level's headings (whole days or their first letters) are said as they change.
+    QLabel* heading = m_dayHeadings[static_cast<std::size_t>(column)];
+    const QString text = QStr(headings[static_cast<std::size_t>(column)]);
+    if (heading->text() == text) continue;
+    heading->setText(text);
+    Announce(heading);
+  }
   m_game.NewGame(m_mode);
   PlaceWalkingFrames(m_game.monsterTop());
   ShowMen(school::StartLives);
-  ShowScore(0);
+  DescribeScene();
+  // Shown first: a score board out of view would not be announced.
   m_scoreBoard->show();
+  ShowScore(0);
   NextQuestion();
 }
 
 void School::NextQuestion() {
+  // The focus leaves "Continue" before it hides: it would pass over "Stop" on its way, which a
+  // screen reader reads out.
+  Background->setFocus();
   m_monster[1]->hide();
   m_continue->hide();
   m_verdictBubble->hide();
-  Background->setFocus();
   Randomize();
   m_game.NextQuestion([] { return Rnd(); });
   m_answerBox->clear();
@@ -348,6 +363,7 @@ void School::NextQuestion() {
   m_monster[1]->show();
   m_monster[1]->raise();
   ShowMen(m_game.lives());
+  DescribeScene();
 }
 
 // The question's two or three waves, each after the pause that follows the one before it.
@@ -430,6 +446,7 @@ void School::LoseALifeForMistakes() {
   PlaySound(school::LivesSound);
   m_game.AfterThirdMistake();
   PlaceWalkingFrames(m_game.monsterTop());
+  DescribeScene();
   const int wait = school::ThirdMistakeWalkDelay(m_game.monsterTop(), m_walk.interval());
   if (wait > 0)
     m_verdictSteps.after(wait, [this] { m_walk.setEnabled(true); });
@@ -441,6 +458,7 @@ void School::WalkTick() {
   const bool caught = m_game.WalkStep();
   PlaceWalkingFrames(m_game.monsterTop());
   ShowWalkingFrame(m_game.walkFrame());
+  DescribeScene();
   if (!caught) return;
   m_answerBox->setEnabled(false);
   Background->setFocus();
@@ -461,6 +479,7 @@ void School::EatTick() {
   }
   if (step.roar) PlaySound(school::LionSound);
   if (step.manGone) m_men[0]->hide();
+  DescribeScene();
   if (step.step == 7) {
     m_monster[8]->hide();
     PlaceWalkingFrames(m_game.monsterTop());
@@ -608,6 +627,10 @@ void School::ShowMen(int lives) {
   for (int i = 0; i < 3; ++i) m_men[static_cast<std::size_t>(i)]->setVisible(i < lives);
 }
 
+void School::DescribeScene() {
+  Describe(m_board, QStr(school::SceneDescription(m_game.monsterTop(), m_game.lives())));
+}
+
 // --- The timetable's pictures -------------------------------------------------------------
 
 void School::CellPressed(int cell, bool onQuestionMark) {
@@ -623,6 +646,8 @@ void School::CellPressed(int cell, bool onQuestionMark) {
   m_subjectPicture->move(Px(at.left), Px(at.top));
   m_subjectPicture->show();
   m_subjectPicture->raise();
+  // The subject is what a sighted learner sees on the cell: said as it shows.
+  Announce(m_subjectPicture);
 }
 
 void School::CellReleased() {

@@ -82,6 +82,8 @@ class School : public GameScreen {
   void HideMonster();
   void PlaceWalkingFrames(int top);
   void ShowMen(int lives);
+  // The monster and the men told in words on the picture, announced when they change.
+  void DescribeScene();
 
   // The timetable's pictures.
   void CellPressed(int cell, bool onQuestionMark);
@@ -104,6 +106,7 @@ class School : public GameScreen {
   std::optional<school::Mode> m_bestMode;
   int m_learnStep = 1;
 
+  QWidget* m_board = nullptr;
   std::array<QLabel*, school::SchoolDays> m_dayHeadings{};
   std::array<school_art::TimetableCell*, school::CellCount> m_cells{};
   QLabel* m_subjectPicture = nullptr;

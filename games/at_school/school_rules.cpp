@@ -293,6 +293,17 @@ int StepsToCatch(int top) {
   return top >= CatchTop ? 0 : (CatchTop - top + MonsterStep - 1) / MonsterStep;
 }
 
+std::string SceneDescription(int monsterTop, int lives) {
+  static const char* const Men[] = {"No little man is left.", "One little man is left.",
+                                    "Two little men are left.", "Three little men are left."};
+  std::string out = Men[std::clamp(lives, 0, StartLives)];
+  if (lives <= 0) return out;
+  const int steps = StepsToCatch(monsterTop);
+  if (steps == 0) return out + " The monster has caught a little man.";
+  const char* distance = steps > 60 ? "far away" : steps > 30 ? "half way down" : steps > 10 ? "close" : "very close";
+  return out + " The monster is " + distance + ".";
+}
+
 int ThirdMistakeWalkDelay(int top, int monsterDelay) {
   const int untilRoar = (std::max(StepsToCatch(top), 1) + LionStep) * monsterDelay;
   return std::max(0, LivesWaveMs - untilRoar);

@@ -175,6 +175,10 @@ int RestartTop(int livesLeft);
 int Points(int top);
 // Monster steps from `top` until he catches the man.
 int StepsToCatch(int top);
+// The monster and the men in words, for a learner who cannot see them: how many little men
+// are left and how near the monster is, told in a few steps of distance ("far away", "half
+// way down", "close", "very close") so that it changes as often as a learner can listen.
+std::string SceneDescription(int monsterTop, int lives);
 
 // The wave of a third mistake must end before the lion roars, two steps into the meal. The walk
 // that follows it waits, when needed, so that the roar never comes earlier than it does at the

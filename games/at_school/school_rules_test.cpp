@@ -365,3 +365,32 @@ TEST(SchoolMonster, AfterAThirdMistakeTheRoarWaitsForTheLivesWave) {
   for (const Case& c : cases)
     EXPECT_EQ(ThirdMistakeWalkDelay(c.top, c.delay), c.wait) << c.top << " at " << c.delay;
 }
+
+// --- The scene in words -------------------------------------------------------------------
+
+// A learner who cannot see the monster hears how near he is and how many men are left; the
+// distance changes in a few steps only, at the walk's own step counts.
+TEST(SchoolSceneDescription, TellsTheMenLeftAndHowNearTheMonsterIs) {
+  struct Case {
+    int top, lives;
+    const char* said;
+  };
+  const auto stepsAway = [](int steps) { return CatchTop - steps * MonsterStep; };
+  const Case cases[] = {
+      {MonsterStartTop, 3, "Three little men are left. The monster is far away."},
+      {stepsAway(61), 3, "Three little men are left. The monster is far away."},
+      {stepsAway(60), 2, "Two little men are left. The monster is half way down."},
+      {stepsAway(31), 2, "Two little men are left. The monster is half way down."},
+      {stepsAway(30), 1, "One little man is left. The monster is close."},
+      {stepsAway(11), 1, "One little man is left. The monster is close."},
+      {stepsAway(10), 1, "One little man is left. The monster is very close."},
+      {stepsAway(1), 3, "Three little men are left. The monster is very close."},
+      {CatchTop, 3, "Three little men are left. The monster has caught a little man."},
+      {EatingTops[3], 2, "Two little men are left. The monster has caught a little man."},
+      {RestartTop(1), 1, "One little man is left. The monster is far away."},
+      {EatenTop, 0, "No little man is left."},
+      {MonsterStartTop, 7, "Three little men are left. The monster is far away."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SceneDescription(c.top, c.lives), c.said) << c.top << " " << c.lives;
+}

@@ -18,6 +18,7 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/ui.h"
@@ -741,18 +742,20 @@ TEST_F(SchoolTest, TheScoreBoardIsReadOutAsItChanges) {
   start(f, 1, {Easy(39), Easy(6)});
   auto name = [this] { return QAccessible::queryAccessibleInterface(ui.ScoreBoard)->text(QAccessible::Name); };
   EXPECT_EQ(name(), "Points: 0");
+  // The board appearing with its first score is heard as well.
+  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 1);
   advance(2020);
   answer("yes");
   EXPECT_EQ(ui.ScoreBoard->text(), "Points: 34");
   EXPECT_EQ(name(), "Points: 34");
-  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 1);
+  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 2);
   // A wrong answer leaves the points, and says nothing of them.
   advance(1000);
   ui.Command3->click();
   advance(2020);
   answer("yes");
   EXPECT_EQ(name(), "Points: 34");
-  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 1);
+  EXPECT_EQ(std::count(announced.begin(), announced.end(), ui.ScoreBoard), 2);
   f.stopButton()->click();
   ListenToAnnouncements({});
 }
@@ -969,4 +972,50 @@ TEST_F(SchoolTest, TheBuildDrawsEachSubjectSmallAndLargeEachUnlikeTheOthers) {
                                                                << " and " << name(static_cast<int>(b) + 1);
       }
   }
+}
+
+// A learner who cannot see the monster hears him come nearer and a man eaten, told on the
+// classroom picture as it changes; the keys reach "Points" and a cell's subject as the eye
+// and the mouse do.
+TEST_F(SchoolTest, TheMonsterAndTheMenAreDescribedAndEverythingIsReachedByKeys) {
+  AnnouncementRecorder heard;
+  School& f = open();
+  start(f, 1, {Easy(39), Easy(6)});
+  QWidget* board = child(&f, "Board");
+  EXPECT_EQ(board->accessibleDescription(), "Three little men are left. The monster is far away.");
+  advance(2020);
+  ASSERT_TRUE(ui.Text1->isEnabled());
+
+  // Space held on a cell says its subject as the picture shows.
+  ui.Cell[30]->setFocus();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  QApplication::sendEvent(ui.Cell[30], &press);
+  EXPECT_TRUE(heard.said("lunchtime")) << heard.transcript();
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+  QApplication::sendEvent(ui.Cell[30], &release);
+
+  waitForTheMeal(school::StepsToCatch(monsterTop()));
+  EXPECT_EQ(f.game().lives(), 2);
+  for (const char* said : {"The monster is half way down.", "The monster is close.",
+                           "The monster is very close.", "The monster has caught a little man.",
+                           "Two little men are left."})
+    EXPECT_TRUE(heard.said(said)) << said << "\n" << heard.transcript();
+  // Told once a step of distance, not once a step of the walk.
+  const long boardAnnouncements = std::count_if(heard.heard.begin(), heard.heard.end(),
+                                                [&](const Announcement& a) { return a.widget == board; });
+  EXPECT_LE(boardAnnouncements, 6) << heard.transcript();
+
+  // Tab goes round the screen to "Points" and back.
+  ASSERT_TRUE(shown(ui.Command3));
+  f.activateWindow();
+  advance(0);
+  bool reached = false;
+  for (int tab = 0; tab < 60 && !reached && f.focusWidget(); ++tab) {
+    key(f.focusWidget(), Qt::Key_Tab, "\t");
+    reached = f.focusWidget() == ui.ScoreBoard;
+  }
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(AccessibleWords(ui.ScoreBoard), "Points: 0");
+  f.stopButton()->click();
+  EXPECT_EQ(board->accessibleDescription(), "");
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "games/in_town/town_art.h"
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/feedback.h"
@@ -77,8 +78,10 @@ InTown::InTown() : GameScreen(1) {
 void InTown::BuildPlan() {
   auto* plan = new TownPlanView(Background);
   plan->setObjectName("Map");
+  plan->setAccessibleName("The town plan");
   plan->setGeometry(Background->rect());
   plan->lower();
+  m_plan = plan;
 
   // Hover areas over the buildings name their places. No style sheet here: it would reach
   // the tooltips too and paint them black.
@@ -340,10 +343,16 @@ void InTown::ShowManPicture(int index) {
 void InTown::ShowManStanding(int facing) {
   m_walk.facing = facing;
   ShowManPicture(Standing[static_cast<std::size_t>(facing)]);
+  DescribeMan();
 }
 
 void InTown::HideMan() {
   for (QLabel* picture : m_manPictures) picture->hide();
+  Describe(m_plan, {});
+}
+
+void InTown::DescribeMan() {
+  Describe(m_plan, QStr(town::ManDescription(m_man.CurrentJunction, m_walk.facing)));
 }
 
 void InTown::HideMapLabels() {
@@ -364,6 +373,7 @@ void InTown::PlaceMan(int junction, int facing) {
 
 void InTown::UpdatePossibleMoves() {
   m_man.UpdatePossibleMoves();
+  DescribeMan();
   if (m_game.mode() == Mode::Harder) return;
   m_moveButtons[0]->setEnabled(m_man.PossibleLeft);
   m_moveButtons[1]->setEnabled(m_man.PossibleStraight);

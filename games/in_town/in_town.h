@@ -72,6 +72,8 @@ class InTown : public GameScreen {
   void ShowManStanding(int facing);
   void HideMan();
   void HideMapLabels();
+  // The man's place told in words on the plan, announced when it changes.
+  void DescribeMan();
 
   town::TownGame m_game;
   town::TownMan m_man;   // where the man stands, and the command in hand
@@ -80,6 +82,7 @@ class InTown : public GameScreen {
   int m_elapsed = 0;
   bool m_askingName = false;
 
+  QWidget* m_plan = nullptr;
   std::array<QLabel*, 10> m_manPictures{};
   std::array<QLabel*, town::JunctionCount> m_placeLabels{};  // by junction - 1
   std::array<QLabel*, town::JunctionCount> m_hoverAreas{};

@@ -12,6 +12,7 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/ui.h"
 
@@ -666,4 +667,29 @@ TEST_F(InTownTest, TheKeyboardGoesOnFromAMoveButtonAfterAWalkAndFromStartAfterSt
   EXPECT_TRUE(focused->isEnabled());
   t.stopButton()->click();
   EXPECT_EQ(t.focusWidget(), t.startButton());
+}
+
+// A learner who cannot see the plan hears where the man stands and where each move button
+// would take him: the plan's description follows a move made by keys and is announced.
+TEST_F(InTownTest, ThePlanTellsWhereTheManStandsAfterEachMove) {
+  AnnouncementRecorder heard;
+  s.MinMoves = 2;
+  InTown& t = open();
+  QWidget* plan = child<QWidget>(&t, "Map");
+  services.random.script({0.0});  // the campsite, two moves from the carpark facing north
+  start(t, 1);
+  const QString atTheCarpark =
+      "The man is at the carpark, facing north. Turn left: the bank. Go straight on: the "
+      "railway station. Turn right: the hotel.";
+  EXPECT_EQ(AccessibleWords(plan), "The town plan " + atTheCarpark);
+  ASSERT_EQ(t.focusWidget(), ui.ComStraight);
+  key(ui.ComStraight, Qt::Key_Space, " ");
+  advance(5250);
+  const QString atTheStation =
+      "The man is at the railway station, facing north. Turn left: the campsite. Go straight "
+      "on: no street. Turn right: the filling station.";
+  EXPECT_EQ(plan->accessibleDescription(), atTheStation);
+  EXPECT_TRUE(heard.said(atTheStation)) << heard.transcript();
+  t.stopButton()->click();
+  EXPECT_EQ(plan->accessibleDescription(), "");
 }

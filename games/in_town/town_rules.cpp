@@ -1,6 +1,7 @@
 #include "games/in_town/town_rules.h"
 
 #include <cmath>
+#include <utility>
 
 #include "shell/rules/typed_text.h"
 
@@ -200,6 +201,28 @@ std::string QuestionText(int destination) {
   const bool plain = destination == 2 || destination == 3 || destination == 13 || destination == 18;
   return std::string("Could you tell me the way to the ") + PlaceAt(destination).shortName +
          (plain ? "." : ", please?");
+}
+
+std::string ManDescription(int junction, int facing) {
+  if (!ValidJunction(junction) || !ValidDirection(facing)) return {};
+  static const char* const Facings[] = {"", "north", "east", "south", "west"};
+  std::string out = std::string("The man is at the ") + PlaceAt(junction).shortName +
+                    ", facing " + Facings[facing] + ".";
+  const std::pair<MoveKind, const char*> moves[] = {{MoveKind::Left, "Turn left"},
+                                                     {MoveKind::Straight, "Go straight on"},
+                                                     {MoveKind::Right, "Turn right"}};
+  for (const auto& [kind, caption] : moves) {
+    const int direction = DirectionOf(facing, kind);
+    const int next = Neighbour(junction, direction);
+    out += std::string(" ") + caption + ": ";
+    if (NoEntry(junction, direction))
+      out += "no entry.";
+    else if (next == 0)
+      out += "no street.";
+    else
+      out += std::string("the ") + PlaceAt(next).shortName + ".";
+  }
+  return out;
 }
 
 std::string WalkPlaceText(int junction) {

@@ -96,6 +96,12 @@ std::string QuestionText(int destination);
 // The bubble on reaching a junction: on a walk, or at the destination of a game.
 std::string WalkPlaceText(int junction);
 std::string ArrivalText(int junction);
+// Where the man stands on the plan, in words for a learner who cannot see it: the place, the
+// way he faces and where each of the three moves would take him, e.g. "The man is at the
+// tourist office, facing north. Turn left: the townhall. Go straight on: the hotel. Turn
+// right: the stadium." A road that may not be entered is "no entry". Nothing for a junction
+// off the plan.
+std::string ManDescription(int junction, int facing);
 std::string QuestionSound(int destination);     // "e12dd.wav"
 std::string ArrivalSound(int junction);         // "e13dd.wav"
 std::string WalkPlaceSound(int junction);       // "e10dd.wav"

@@ -476,3 +476,33 @@ TEST(TownCommands, AnythingTypedGetsAnAnswerAndNeverAMove) {
     EXPECT_EQ(man.ParseCommand(nonsense).kind, CommandStep::Kind::NotUnderstood);
   }
 }
+
+// --- The man in words ---------------------------------------------------------------------
+
+// A learner who cannot see the plan hears where the man stands, the way he faces and where
+// each move button would take him, the no-entry roads told apart from the plan's edge.
+TEST(TownManDescription, TellsThePlaceTheFacingAndWhereEachMoveLeads) {
+  struct Case {
+    int junction, facing;
+    const char* said;
+  };
+  const Case cases[] = {
+      {13, North,
+       "The man is at the tourist office, facing north. Turn left: the townhall. Go straight "
+       "on: the hotel. Turn right: the stadium."},
+      {13, South,
+       "The man is at the tourist office, facing south. Turn left: the stadium. Go straight "
+       "on: the police station. Turn right: the townhall."},
+      {1, East,
+       "The man is at the campsite, facing east. Turn left: no entry. Go straight on: the "
+       "railway station. Turn right: the bank."},
+      {18, West,
+       "The man is at the police station, facing west. Turn left: no street. Go straight on: "
+       "the park. Turn right: the tourist office."},
+      {0, North, ""},
+      {19, North, ""},
+      {13, 0, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ManDescription(c.junction, c.facing), c.said) << c.junction << " " << c.facing;
+}

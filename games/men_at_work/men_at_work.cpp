@@ -250,7 +250,9 @@ void MenAtWork::NewWorkGame(Mode mode) {
   ClearBoard();
   DrawPlayerEdges();
   const Settings& s = settings();
-  NextPlayerTurn(m_game.NewGame(mode, s.Player1Name, s.Player2Name));
+  const int first = m_game.NewGame(mode, s.Player1Name, s.Player2Name);
+  Describe(m_board, QStr(m_game.Description()));
+  NextPlayerTurn(first);
 }
 
 void MenAtWork::NextPlayerTurn(int player) {
@@ -269,7 +271,6 @@ void MenAtWork::NextPlayerTurn(int player) {
 void MenAtWork::ShowTurnLabel(const QString& text) {
   const int room = Background->width() - Px(BoardLeft) - Px(NumberBoxGap) -
                    m_numberBox->width() - Px(BoardLeft);
-  const bool wasShown = m_turnLabel->isVisible();
   QFont font = VbFont("Comic Sans MS", TurnPoints);
   for (int size = QFontInfo(font).pixelSize();
        size > MinTurnPixels && QFontMetrics(font).horizontalAdvance(text) > room;)
@@ -279,8 +280,10 @@ void MenAtWork::ShowTurnLabel(const QString& text) {
   m_turnLabel->adjustSize();
   if (m_turnLabel->width() > room) m_turnLabel->resize(room, m_turnLabel->height());
   m_turnLabel->show();
-  // A label that appears is announced as it shows; one already in view says its new words.
-  if (wasShown) Announce(m_turnLabel);
+  // Qt tells of a label that appears, but screen readers say only what is announced; the box
+  // number box that takes the focus next says whose turn it is as well.
+  Announce(m_turnLabel);
+  m_numberBox->setAccessibleDescription(text);
 }
 
 void MenAtWork::ShowNumberBox() {
@@ -350,6 +353,8 @@ void MenAtWork::AskOccupation() {
   } else {
     m_input->clear();
     m_inputLabel->setText(QStr(work::InputLabelText(q.asked)));
+    // Said with the box, which takes the focus: the answer's beginning is already written.
+    m_input->setAccessibleDescription(m_inputLabel->text().trimmed());
     m_inputLabel->adjustSize();
     m_inputLabel->move(m_inputLabel->x(), (m_inputStrip->height() - m_inputLabel->height()) / 2);
     const int left = m_inputLabel->geometry().right() + 1;
@@ -361,6 +366,7 @@ void MenAtWork::AskOccupation() {
     m_input->setFocus();
   }
   m_question->setText(QStr(work::QuestionText(q.asked)));
+  m_question->setFocusPolicy(Qt::TabFocus);
   Announce(m_question);
   m_sign->hide();
   const work::TwoWaves waves = work::QuestionWaves(q.asked);
@@ -374,16 +380,23 @@ void MenAtWork::OptionToggled(int position, bool checked) {
   m_ok->setEnabled(true);
 }
 
-// While the answers are shown the screen takes the keys first: 1 to 5 pick an answer, Enter
-// and Space confirm it, and nothing else is typed (Tab still leaves for "Stop").
+// While the answers are shown the screen takes the keys first: 1 to 5 pick an answer, Up and
+// Down move from one to the next (round from the last to the first), Enter and Space confirm
+// it, and nothing else is typed (Tab still leaves for "Stop").
 bool MenAtWork::OptionKey(int key) {
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
     if (m_ok->isEnabled()) OkClicked();
     return true;
   }
-  if (key >= Qt::Key_1 && key <= Qt::Key_5 && m_optionsActive) {
-    QRadioButton* option = m_options[static_cast<std::size_t>(key - Qt::Key_1)];
+  if (!m_optionsActive) return true;
+  int position = 0;
+  if (key >= Qt::Key_1 && key <= Qt::Key_5) position = key - Qt::Key_1 + 1;
+  const int count = static_cast<int>(m_options.size());
+  if (key == Qt::Key_Down) position = m_chosenOption % count + 1;
+  if (key == Qt::Key_Up) position = m_chosenOption <= 1 ? count : m_chosenOption - 1;
+  if (position != 0) {
+    QRadioButton* option = m_options[static_cast<std::size_t>(position - 1)];
     option->setChecked(true);
     option->setFocus();
   }
@@ -435,6 +448,7 @@ void MenAtWork::WinBox() {
   area->setEnabled(false);
   const work::BoxWon won = m_game.WinChosenBox();
   m_board->fillBox(box, PlayerColourOf(player));
+  Describe(m_board, QStr(m_game.Description()));
   const Settings& s = settings();
   area->setAccessibleName(QString("Box %1, won by %2")
                               .arg(box)
@@ -496,6 +510,8 @@ void MenAtWork::ClearQuestion() {
   m_chosenOption = 0;
   m_bubble->clear();
   m_question->clear();
+  // An empty strip has nothing to say again: Tab passes it by.
+  m_question->setFocusPolicy(Qt::NoFocus);
   m_questionWaves.clear();
   m_sign->show();
   m_optionsPanel->hide();
@@ -507,6 +523,7 @@ void MenAtWork::ClearQuestion() {
 
 void MenAtWork::ClearBoard() {
   m_board->clearBoxes();
+  Describe(m_board, work_art::BoardView::IdleDescription);
   for (int box = 1; box <= work::BoxCount; ++box) {
     const auto at = static_cast<std::size_t>(box - 1);
     m_numbers[at]->show();

@@ -15,6 +15,7 @@
 #include "shell/game_selecter.h"
 #include "shell/options2.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/ui.h"
@@ -734,4 +735,52 @@ TEST_F(MenAtWorkTest, TheReplyBubblePointsAtTheForeman) {
   EXPECT_EQ(ui.Bubble1->tail(), BubbleTail::DownLeft);
   EXPECT_EQ(ui.Bubble1->geometry().bottom() + 1, players->y());
   EXPECT_EQ(ui.Bubble1->x(), players->x());
+}
+
+// A learner who cannot see the board hears who holds which hexagon: the board's description
+// follows each box won and is announced; the five answers are reached by Up and Down as well
+// as by digits, and whose turn it is is said on the box-number box.
+TEST_F(MenAtWorkTest, TheBoardIsDescribedAndTheAnswersReachedByArrows) {
+  AnnouncementRecorder heard;
+  MenAtWork& t = open();
+  EXPECT_EQ(AccessibleWords(ui.BlockBox), QString("The board ") + work_art::BoardView::IdleDescription);
+  start(t, 1);
+  EXPECT_TRUE(heard.said("Ben's turn. Choose a number:")) << heard.transcript();
+  EXPECT_TRUE(AccessibleWords(ui.Text1).contains("Ben's turn. Choose a number:"));
+  EXPECT_TRUE(AccessibleWords(ui.BlockBox).contains("Anna has no box yet. Ben has no box yet."));
+
+  // The chemist is the third answer: Down from nothing picks the first, Up from the first
+  // goes round to the fifth, and the digits still pick at once.
+  services.random.script({0.0, 0.999, 0.5, 0.25, 0.75, 0.4});
+  type(ui.Text1, "7");
+  enter(ui.Text1);
+  struct Step {
+    int key;
+    int checked;  // 1..5
+  };
+  const Step steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Up, 5}, {Qt::Key_Up, 4}, {Qt::Key_Down, 5},
+                        {Qt::Key_Down, 1}, {Qt::Key_2, 2},  {Qt::Key_Down, 3}};
+  for (const Step& step : steps) {
+    key(t.focusWidget(), step.key, {});
+    const QRadioButton* option = ui.Answers[static_cast<std::size_t>(step.checked - 1)];
+    EXPECT_TRUE(option->isChecked()) << step.checked;
+    EXPECT_EQ(t.focusWidget(), option) << step.checked;
+  }
+  key(t.focusWidget(), Qt::Key_Return, "\r");
+  EXPECT_EQ(ui.Bubble1->text(), "Yes, she's a chemist.");
+  advance(1020);
+  const QString afterMove =
+      "Anna has no box yet. Ben has box 7. Free boxes: 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, "
+      "14, 15, 16, 17, 18, 19 and 20.";
+  EXPECT_EQ(ui.BlockBox->accessibleDescription(), afterMove);
+  EXPECT_TRUE(heard.said(afterMove)) << heard.transcript();
+
+  // After "Next" the other player's turn is said again, and "Stop" leaves the board idle.
+  advance(1000);
+  heard.heard.clear();
+  key(ui.Command4, Qt::Key_Space, " ");
+  EXPECT_TRUE(heard.said("Anna's turn. Choose a number:")) << heard.transcript();
+  EXPECT_TRUE(AccessibleWords(ui.Text1).contains("Anna's turn. Choose a number:"));
+  t.stopButton()->click();
+  EXPECT_EQ(ui.BlockBox->accessibleDescription(), work_art::BoardView::IdleDescription);
 }

@@ -60,9 +60,7 @@ void ForEachEdgeHexagon(F&& f) {
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {
   setObjectName("BlockBox");
   setAccessibleName("The board");
-  setAccessibleDescription(
-      "Twenty numbered hexagons. The first player joins the left and right sides, the second "
-      "player the top and the bottom.");
+  setAccessibleDescription(IdleDescription);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

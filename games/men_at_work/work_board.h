@@ -24,6 +24,10 @@ namespace work_art {
 class BoardView : public QWidget {
  public:
   explicit BoardView(QWidget* parent);
+  // What the board says of itself while no game is on.
+  static constexpr char IdleDescription[] =
+      "Twenty numbered hexagons. The first player joins the left and right sides, the second "
+      "player the top and the bottom.";
 
   // Player 1 joins the left and right sides, player 2 the top and the bottom.
   void setEdgeColours(const QColor& player1, const QColor& player2);

@@ -420,6 +420,39 @@ std::vector<Span> HexagonSpans(double x, double y) {
   return spans;
 }
 
+namespace {
+// "3", "3 and 7", "3, 7 and 12".
+std::string NumberList(const std::vector<int>& numbers) {
+  std::string out;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) out += i + 1 == numbers.size() ? " and " : ", ";
+    out += std::to_string(numbers[i]);
+  }
+  return out;
+}
+}  // namespace
+
+std::string BoardDescription(const Cells& cells, const std::string& player1,
+                             const std::string& player2) {
+  std::vector<int> held[3];
+  for (int box = 1; box <= BoxCount; ++box) {
+    const int value = cells[static_cast<std::size_t>(LocateBox(box)->cell)];
+    held[value == 0 ? 0 : (value % 2 == 1 ? 1 : 2)].push_back(box);
+  }
+  std::string out;
+  const std::string* names[] = {nullptr, &player1, &player2};
+  for (int player : {1, 2}) {
+    const std::vector<int>& boxes = held[player];
+    out += *names[player];
+    if (boxes.empty())
+      out += " has no box yet. ";
+    else
+      out += (boxes.size() == 1 ? " has box " : " has boxes ") + NumberList(boxes) + ". ";
+  }
+  if (held[0].empty()) return out + "No box is free.";
+  return out + (held[0].size() == 1 ? "Free box: " : "Free boxes: ") + NumberList(held[0]) + ".";
+}
+
 // --- The game -----------------------------------------------------------------------------
 
 int WorkGame::NewGame(Mode mode, const std::string& player1Name,

@@ -134,6 +134,12 @@ int WinBox(Cells& cells, int cell, int player);
 // that join them; empty when the player has not joined the two sides.
 std::vector<int> WinningChain(const Cells& cells, int player);
 
+// The board in words, as a learner who cannot see it hears it: each player's boxes in
+// number order, then the free ones, e.g. "Anna has boxes 3 and 7. Bob has no box yet. Free
+// boxes: 1, 2, 4, 5, 6, 8, ..."
+std::string BoardDescription(const Cells& cells, const std::string& player1,
+                             const std::string& player2);
+
 // The horizontal lines that paint the hexagon at reference point (x, y): 59 spans 15 twips
 // apart, widening by 8.23 twips a side to the middle and narrowing again.
 struct Span {
@@ -195,6 +201,8 @@ class WorkGame {
   // Who holds box 1..20: 0 nobody, else 1 or 2.
   int OwnerOf(int box) const;
   const std::string& WinnerName() const { return m_winnerName; }
+  // The board in words with the players' names (see BoardDescription).
+  std::string Description() const { return BoardDescription(m_cells, m_names[0], m_names[1]); }
   const UsedFlags& Used() const { return m_used; }
 
  private:

@@ -617,3 +617,43 @@ TEST(WorkGameTurns, RepliesOfBothGames) {
   EXPECT_EQ(r.given, 0);
   EXPECT_EQ(r.text, "No, she's a nurse.");
 }
+
+// --- The board in words ---------------------------------------------------------------------
+
+// What a learner who cannot see the board hears: each player's boxes in number order whatever
+// order they were won in, joined chains counted as the player's own, and the free boxes.
+TEST(WorkBoardDescription, NamesEachPlayersBoxesAndTheFreeOnes) {
+  struct Won {
+    int box, player;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Won> won;
+    std::string said;
+  };
+  std::string allFree = "Free boxes: ";
+  for (int box = 1; box <= 19; ++box) allFree += std::to_string(box) + (box < 19 ? ", " : "");
+  allFree += " and 20.";
+  std::vector<Won> everyBox;
+  for (int box = 1; box <= BoxCount; ++box) everyBox.push_back({box, box <= 10 ? 1 : 2});
+  const Case cases[] = {
+      {"a new board", {}, "Anna has no box yet. Bob has no box yet. " + allFree},
+      {"one box each, won out of order",
+       {{12, 2}, {3, 1}},
+       "Anna has box 3. Bob has box 12. Free boxes: 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, "
+       "15, 16, 17, 18, 19 and 20."},
+      {"boxes joined to a start edge stay the player's",
+       {{13, 2}, {5, 2}, {7, 1}},
+       "Anna has box 7. Bob has boxes 5 and 13. Free boxes: 1, 2, 3, 4, 6, 8, 9, 10, 11, 12, "
+       "14, 15, 16, 17, 18, 19 and 20."},
+      {"a full board",
+       everyBox,
+       "Anna has boxes 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10. Bob has boxes 11, 12, 13, 14, 15, 16, "
+       "17, 18, 19 and 20. No box is free."},
+  };
+  for (const Case& c : cases) {
+    Cells cells = NewBoard();
+    for (const Won& w : c.won) WinBox(cells, LocateBox(w.box)->cell, w.player);
+    EXPECT_EQ(BoardDescription(cells, "Anna", "Bob"), c.said) << c.what;
+  }
+}

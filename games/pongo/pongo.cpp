@@ -93,6 +93,7 @@ class BodyView : public QWidget {
   BodyView(QWidget* parent, const pongo_art::Figure& figure) : QWidget(parent), m_figure(figure) {
     setObjectName("Body");
     setAccessibleName("Pongo");
+    setAccessibleDescription(QString::fromStdString(pongo::FigureDescription(0)));
   }
 
  protected:
@@ -132,6 +133,9 @@ class ReportCard : public QFrame {
  public:
   explicit ReportCard(QWidget* parent) : QFrame(parent) {
     setObjectName("FakeForm");
+    // Read out as it appears, with its score, like the "Same again?" panel (the role goes
+    // first: naming the card makes its accessible interface).
+    SetAccessibleRole(this, QAccessible::AlertMessage);
     setAccessibleName("Report card");
   }
 
@@ -286,6 +290,9 @@ void Pongo::BuildAnswerControls() {
   m_wordList = new QFrame(Background);
   m_wordList->setObjectName("HelpBox");
   m_wordList->setAccessibleName("Words");
+  QStringList words;
+  for (const char* word : pongo::WordList()) words << word;
+  m_wordList->setAccessibleDescription(words.join(", "));
   PaintBackground(m_wordList, 0x00E0FFFF);
   m_wordList->setFrameShape(QFrame::Box);
   PlaceTwips(m_wordList, 5040, 3840, 4680, 1740);
@@ -410,6 +417,7 @@ void Pongo::StartGame(int mode) {
 void Pongo::StopGame() {
   GameScreen::StopGame();  // every timed step of the game, and its timers
   m_timeUpEnding.reset();
+  Describe(m_body, QStr(pongo::FigureDescription(0)));
   m_bodyLabel->hide();
   m_again->hide();
   SetHoverLabels(false);
@@ -463,6 +471,8 @@ void Pongo::NextQuestion() {
   if (m_mode == Mode::Easy) {
     m_wordList->show();
     m_wordList->raise();
+    // The list is the same all game: heard once, at the first question.
+    if (m_game.questionNumber() == 1) Announce(m_wordList);
   }
   m_answerBox->clear();
   m_answerBox->setEnabled(false);
@@ -471,6 +481,10 @@ void Pongo::NextQuestion() {
   m_answerPanel->show();
   m_answerPanel->raise();
   Flash(RegionOfPart(part), PartFlash);
+  // Where the part flashes on him, said with the box that waits for its name.
+  const QString figure = QStr(pongo::FigureDescription(part));
+  Describe(m_body, figure);
+  m_answerBox->setAccessibleDescription(figure);
   m_question.after(ItHurtsDelay, [this] {
     PlaySound(pongo::ItHurtsSound);
     ReadyAnswerBox();
@@ -507,6 +521,7 @@ void Pongo::AnswerEntered() {
   }
   StopFlashing();
   DrawRegion(RegionOfPart(m_game.achingPart()), false);
+  Describe(m_body, QStr(pongo::FigureDescription(0)));
   // Only Pongo's bubble says its words again on a click; the doctor's remembers no waves.
   m_doctorBubble->say(QStr(answer.reply));
   m_answerPanel->hide();
@@ -532,6 +547,7 @@ void Pongo::DoctorDone(int litRegion, bool last) {
 
 void Pongo::ShowBar() {
   m_colourIn->setGeometry(0, 0, Px(std::min(m_bar.width, pongo::CounterWidth)), m_counter->height());
+  Describe(m_counter, QStr(pongo::TimeLeftText(m_bar.width)));
 }
 
 void Pongo::CounterTick() {
@@ -543,6 +559,7 @@ void Pongo::CounterTick() {
   m_question.cancel();
   StopFlashing();
   DrawRegion(RegionOfPart(m_game.achingPart()), false);
+  Describe(m_body, QStr(pongo::FigureDescription(0)));
   // A reply under way is heard to its end before the score, whose waves would cut it short.
   if (m_doctor.pending()) {
     m_timeUpEnding = m_game.TimeUp();
@@ -560,8 +577,10 @@ void Pongo::EndGame(const pongo::Ending& ending) {
     Background->setFocus();
   } else {
     HideBubbles();
-    m_answerBox->setEnabled(false);
+    // The focus leaves the box before it closes: a closed box would hand it on to "Stop" for
+    // a moment, which a screen reader reads out.
     Background->setFocus();
+    m_answerBox->setEnabled(false);
     m_answerPanel->hide();
     m_wordList->hide();
   }

@@ -163,6 +163,37 @@ std::string ReportLine(int aching) {
   return std::string("Pongo's ") + WordOf(aching).word + VerbEnding(aching);
 }
 
+std::string TimeLeftText(int barWidth) {
+  if (barWidth * 5 >= CounterWidth * 4) return "Time is running out!";
+  if (barWidth * 2 >= CounterWidth) return "Half the time is gone.";
+  return "Plenty of time left.";
+}
+
+std::string FigureDescription(int flashingPart) {
+  // Left and right as seen on the screen, as the figure's regions are.
+  static const std::array<const char*, PartCount + 1> Places = {
+      "",
+      "the lower middle of his face, below his nose",
+      "the middle of his body, below his chest",
+      "the long part from his shoulder down to his hand, on the right",
+      "the short part between his head and his shoulders",
+      "the round top of him, above his neck",
+      "the side of his head, on the left",
+      "the long part from his body down to his foot, on the left",
+      "the top of his body, where both arms begin",
+      "the middle of his face, between his eyes and his mouth",
+      "the upper front of his body, below his neck",
+      "the end of his arm, on the left",
+      "the ends of both legs, on the ground",
+      "the ends of both arms",
+      "the two parts of his face that see",
+  };
+  std::string out = "Pongo stands on the left.";
+  if (flashingPart >= 1 && flashingPart <= PartCount)
+    out += std::string(" Flashing: ") + Places[static_cast<std::size_t>(flashingPart)] + ".";
+  return out;
+}
+
 // --- The figure -------------------------------------------------------------------------
 
 std::vector<Span> RegionSpans(int region) {

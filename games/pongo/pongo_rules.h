@@ -70,6 +70,11 @@ std::string DoctorReply(int named);
 // A line of the report card: "Pongo's <word> hurts." for a part got wrong.
 std::string ReportLine(int aching);
 
+// Pongo's figure in words, for a learner who cannot see it flash: where the aching part
+// (1..14) is on him, told by its place so that the word the learner must find is not given
+// away ("Pongo stands on the left. Flashing: ..."); 0 for no part flashing.
+std::string FigureDescription(int flashingPart);
+
 // --- Texts and sounds ---------------------------------------------------------------------
 
 inline constexpr const char* HelloText = "Hello! My name's Pongo.\nI'm from the planet Xarion.";
@@ -182,6 +187,11 @@ struct TimeBar {
   long long m_played = 0;
   long long m_runningSince = -1;  // -1 while paused
 };
+
+// The time bar in words, for a learner who cannot see it fill: "Plenty of time left." until
+// half the bar is filled, "Half the time is gone." until four fifths, then "Time is running
+// out!", so that it changes only twice in a game.
+std::string TimeLeftText(int barWidth);
 
 // --- Pongo's flight -----------------------------------------------------------------------
 

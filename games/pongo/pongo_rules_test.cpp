@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -600,4 +601,54 @@ TEST(PongoGameplay, ToleranceComesWithTheEasyGameOrLevelOne) {
     game.NextQuestion(std::ref(draw));
     EXPECT_EQ(game.Give("feat").kind == Answer::Kind::Understood, c.tolerant);
   }
+}
+
+// --- The figure in words ------------------------------------------------------------------
+
+// A learner who cannot see Pongo hears where the flashing part is on him, never a word that
+// would answer the question for that part (the learner must still find it).
+TEST(PongoFigureDescription, TellsThePlaceWithoutGivingTheAnswerAway) {
+  struct Case {
+    int part;
+    const char* said;
+  };
+  const Case cases[] = {
+      {0, "Pongo stands on the left."},
+      {99, "Pongo stands on the left."},
+      {Mouth, "Pongo stands on the left. Flashing: the lower middle of his face, below his nose."},
+      {Hand, "Pongo stands on the left. Flashing: the end of his arm, on the left."},
+      {Eyes, "Pongo stands on the left. Flashing: the two parts of his face that see."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FigureDescription(c.part), c.said) << c.part;
+
+  std::set<std::string> places;
+  for (int part = 1; part <= PartCount; ++part) {
+    const std::string said = FigureDescription(part);
+    EXPECT_TRUE(places.insert(said).second) << "two parts told alike: " << said;
+    std::string words = " ";
+    for (char c : said) words += std::isalpha(static_cast<unsigned char>(c)) ? c : ' ';
+    words += ' ';
+    for (int word = 1; word <= WordCount; ++word) {
+      if (!IsRight(word, part)) continue;
+      EXPECT_EQ(words.find(std::string(" ") + WordOf(word).word + " "), std::string::npos)
+          << said << " gives away \"" << WordOf(word).word << "\"";
+    }
+  }
+}
+
+// The time bar is told in three steps, the last before the time is up.
+TEST(PongoTimeLeft, ChangesTwiceAsTheBarFills) {
+  struct Case {
+    int width;
+    const char* said;
+  };
+  const Case cases[] = {
+      {0, "Plenty of time left."},
+      {CounterWidth / 2 - 1, "Plenty of time left."},
+      {(CounterWidth + 1) / 2, "Half the time is gone."},
+      {CounterWidth * 4 / 5 - 1, "Half the time is gone."},
+      {(CounterWidth * 4 + 4) / 5, "Time is running out!"},
+      {CounterWidth + 15, "Time is running out!"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TimeLeftText(c.width), c.said) << c.width;
 }

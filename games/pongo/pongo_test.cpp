@@ -16,6 +16,7 @@
 #include "shell/menu.h"
 #include "shell/options4.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/ui.h"
@@ -794,4 +795,54 @@ TEST_F(PongoTest, EveryWaveThePongoGamePlaysIsMade) {
   for (const char* w : {HelloSound, ItHurtsSound, ThankYouSound, OhISeeSound, FlightSound,
                         YouScoredSound, "eg001.wav", "Blank.wav"})
     EXPECT_TRUE(made.count(w)) << w;
+}
+
+// A learner who cannot see Pongo hears where the aching part flashes, on the figure and with
+// the answer box that takes the focus; the figure is still again once the part is named, and
+// the report card is read out with its score.
+TEST_F(PongoTest, TheFlashingPartIsDescribedAndTheScoreReadOut) {
+  s.ViewTime = 6000;  // 21.66 seconds
+  AnnouncementRecorder heard;
+  Pongo& t = openAndGreet();
+  EXPECT_EQ(AccessibleWords(ui.Body), "Pongo Pongo stands on the left.");
+  const long long t0 = start(t, 2, {Leg, Nose, Chest});
+  const QString leg = QString::fromStdString(FigureDescription(Leg));
+  EXPECT_EQ(ui.Body->accessibleDescription(), leg);
+  EXPECT_TRUE(heard.said(leg)) << heard.transcript();
+  advance(ItHurts);
+  ASSERT_TRUE(ui.Text1->hasFocus());
+  EXPECT_EQ(AccessibleWords(ui.Text1), "His ... hurts. " + leg);
+
+  answer("leg");
+  EXPECT_EQ(ui.Body->accessibleDescription(), "Pongo stands on the left.");
+  advance(Reply + ItHurts);
+  const QString nose = QString::fromStdString(FigureDescription(Nose));
+  EXPECT_EQ(ui.Body->accessibleDescription(), nose);
+  EXPECT_TRUE(heard.said(nose)) << heard.transcript();
+  EXPECT_EQ(AccessibleWords(ui.Text1), "His ... hurts. " + nose);
+
+  // The bar says twice how much time is left, the second time before the time is up.
+  EXPECT_EQ(ui.Counter->accessibleDescription(), "Plenty of time left.");
+  advance(t0 + 21660 * 9 / 10 - now());
+  EXPECT_TRUE(heard.said("Half the time is gone.")) << heard.transcript();
+  EXPECT_TRUE(heard.said("Time is running out!")) << heard.transcript();
+
+  // The time runs out while the box has the focus: the focus never passes over "Stop", where a
+  // screen reader would say it.
+  ASSERT_TRUE(ui.Text1->hasFocus());
+  bool stopFocused = false;
+  const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+    stopFocused = stopFocused || now == t.stopButton();
+  });
+  // The card is an alert, read out with its lines as it appears.
+  advance(t0 + 21660 - now());
+  QObject::disconnect(watch);
+  EXPECT_FALSE(stopFocused);
+  ASSERT_TRUE(shown(ui.FakeForm));
+  QAccessibleInterface* card = QAccessible::queryAccessibleInterface(ui.FakeForm);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->role(), QAccessible::AlertMessage);
+  EXPECT_TRUE(heard.said("Report card: Your time is up! You scored 1 out of"))
+      << heard.transcript();
+  EXPECT_EQ(ui.Body->accessibleDescription(), "Pongo stands on the left.");
 }

@@ -6,6 +6,7 @@
 
 #include "games/three_in_a_row/three_row_board.h"
 #include "shell/again_panel.h"
+#include "shell/accessibility.h"
 #include "shell/answer_box.h"
 #include "shell/feedback.h"
 #include "shell/line_breaks.h"
@@ -48,6 +49,8 @@ void ThreeRow::BuildBoard() {
   auto* calendar = new three_row_art::CalendarView(Background);
   calendar->setGeometry(Background->rect());
   calendar->lower();
+  calendar->setAccessibleName("The calendar");
+  m_calendar = calendar;
 
   for (int i = 0; i < three_row::SquareCount; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -186,6 +189,7 @@ void ThreeRow::NewGame(Mode mode) {
                         badge(s.Player2Name, s.Player2Colour));
   m_players->show();
   for (int i = 0; i < three_row::SquareCount; ++i) ShowSquare(i);
+  DescribeCalendar();
   m_turnBubble->say({});
   BeginTurn(turn);
 }
@@ -294,6 +298,9 @@ void ThreeRow::AskForAnswer() {
 }
 
 void ThreeRow::AnswerClicked(bool answerTrue) {
+  // The focus leaves the pressed button before it hides: it would pass over "Stop" on its way,
+  // which a screen reader reads out.
+  Background->setFocus();
   ShowAnswerButtons(false);
   const three_row::AnswerOutcome out = m_game.Answer(answerTrue);
   if (out.kind == three_row::AnswerOutcome::Kind::Judged) ShowVerdict(out.claim);
@@ -317,6 +324,7 @@ void ThreeRow::AnswerEntered() {
 
 void ThreeRow::ShowVerdict(const three_row::Claim& claim) {
   ShowSquare(claim.square);
+  DescribeCalendar();
   Background->setFocus();
   m_speech.cancel();
   Say(m_speech, *m_verdictBubble, claim.verdict.text, {{WaveDelayMs, claim.verdict.sound}});
@@ -443,4 +451,7 @@ void ThreeRow::ClearBoard() {
     m_monthNames[at]->hide();
     m_monthNumbers[at]->hide();
   }
+  Describe(m_calendar, "Twelve months, each with its picture.");
 }
+
+void ThreeRow::DescribeCalendar() { Describe(m_calendar, QStr(m_game.Description())); }

@@ -61,10 +61,13 @@ class ThreeRow : public GameScreen {
   void ShowSquare(int square);
   void MarkWinningLine();
   void ClearBoard();
+  // The calendar told in words, announced when it changes.
+  void DescribeCalendar();
   void MoveFocus(int from, int rows, int columns);
 
   three_row::ThreeRowGame m_game;
 
+  QWidget* m_calendar = nullptr;
   std::array<three_row_art::MonthSquare*, three_row::SquareCount> m_squares{};
   std::array<QLabel*, three_row::SquareCount> m_monthNames{};    // "January" ..
   std::array<QLabel*, three_row::SquareCount> m_monthNumbers{};  // "1" ..

@@ -1,6 +1,8 @@
 #include "games/three_in_a_row/three_row_rules.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace three_row {
 
@@ -329,6 +331,35 @@ Verdict Judge(bool statementTrue, bool answerTrue) {
                        : Verdict{"No, that's false!", "e3204.wav"};
 }
 
+std::string CalendarDescription(const Board& board, Mode mode, const std::string& player1,
+                                const std::string& player2) {
+  const auto months = [&](Player owner) {
+    std::vector<std::string> named;
+    for (int square = 0; square < SquareCount; ++square)
+      if (board[static_cast<std::size_t>(square)] == owner)
+        named.push_back(mode == Mode::Easy ? std::string(MonthName(square))
+                                           : std::to_string(square + 1));
+    std::string out;
+    for (std::size_t i = 0; i < named.size(); ++i)
+      out += (i == 0 ? "" : i + 1 == named.size() ? " and " : ", ") + named[i];
+    return std::make_pair(named.size(), out);
+  };
+  std::string out;
+  for (const auto& [owner, name] : {std::make_pair(Player::One, &player1),
+                                    std::make_pair(Player::Two, &player2)}) {
+    const auto [count, list] = months(owner);
+    if (count == 0)
+      out += *name + " has no month yet. ";
+    else if (mode == Mode::Easy)
+      out += *name + " has " + list + ". ";
+    else
+      out += *name + (count == 1 ? " has month " : " has months ") + list + ". ";
+  }
+  const auto [free, list] = months(Player::None);
+  if (free == 0) return out + "No month is free.";
+  return out + "Free: " + list + ".";
+}
+
 std::string TurnText(const std::string& playerName) {
   return playerName + " plays.\nChoose a month.";
 }
@@ -460,6 +491,10 @@ std::optional<std::string> ThreeRowGame::MonthForDoubleClick(int square) const {
       OwnerOf(square) != Player::None)
     return std::nullopt;
   return std::string(MonthName(square));
+}
+
+std::string ThreeRowGame::Description() const {
+  return CalendarDescription(m_squares, m_setup.mode, m_setup.player1Name, m_setup.player2Name);
 }
 
 Player ThreeRowGame::OwnerOf(int square) const {

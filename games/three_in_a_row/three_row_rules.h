@@ -231,6 +231,13 @@ struct GameResult {
   int againDelayMs = 0;
 };
 
+// The calendar in words, as a learner who cannot see it hears it: each player's months in
+// calendar order, then the free ones. The easy game names the months, the harder game gives
+// their numbers as its squares do ("Anna has January and May. Bob has no month yet. Free:
+// February, March, ...").
+std::string CalendarDescription(const Board& board, Mode mode, const std::string& player1,
+                                const std::string& player2);
+
 // One screen's game: the board, whose turn it is and which statements were asked. The turn
 // and the asked statements outlive the games; only the board starts afresh.
 class ThreeRowGame {
@@ -261,6 +268,8 @@ class ThreeRowGame {
   Player CurrentPlayer() const { return m_currentPlayer; }
   const Board& Squares() const { return m_squares; }
   Player OwnerOf(int square) const;
+  // The calendar in words with the players' names (see CalendarDescription).
+  std::string Description() const;
   Winner CurrentWinner() const { return m_winner; }
   int ChosenMonth() const { return m_chosenMonth; }
   int StatementNumber() const { return m_statementNumber; }

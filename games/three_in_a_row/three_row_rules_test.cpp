@@ -758,3 +758,37 @@ TEST_F(ThreeRowGameTest, StatementsDoNotComeAgainInTheNextGameUntilTheTopicIsUse
   EXPECT_EQ(game.ChooseMonth("June", draw).kind, MonthOutcome::Kind::Chosen);
   EXPECT_EQ(AskedCount(game.Asked()), 1);
 }
+
+// --- The calendar in words ----------------------------------------------------------------
+
+// What a learner who cannot see the calendar hears: each player's months in calendar order,
+// by name in the easy game and by number in the harder one, as the squares show them.
+TEST(ThreeRowCalendarDescription, NamesEachPlayersMonthsAndTheFreeOnes) {
+  struct Case {
+    const char* what;
+    Mode mode;
+    std::vector<std::pair<int, Player>> claimed;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a new easy game", Mode::Easy, {},
+       "Anna has no month yet. Bob has no month yet. Free: January, February, March, April, "
+       "May, June, July, August, September, October, November and December."},
+      {"claimed out of order", Mode::Easy, {{4, Player::One}, {2, Player::Two}, {0, Player::One}},
+       "Anna has January and May. Bob has March. Free: February, April, June, July, August, "
+       "September, October, November and December."},
+      {"the harder game's numbers", Mode::Harder, {{11, Player::Two}, {5, Player::One}},
+       "Anna has month 6. Bob has month 12. Free: 1, 2, 3, 4, 5, 7, 8, 9, 10 and 11."},
+      {"a full calendar", Mode::Harder,
+       {{0, Player::One}, {1, Player::One}, {2, Player::Two}, {3, Player::Two}, {4, Player::One},
+        {5, Player::Two}, {6, Player::One}, {7, Player::Two}, {8, Player::Two}, {9, Player::One},
+        {10, Player::One}, {11, Player::Two}},
+       "Anna has months 1, 2, 5, 7, 10 and 11. Bob has months 3, 4, 6, 8, 9 and 12. No month is "
+       "free."},
+  };
+  for (const Case& c : cases) {
+    Board board{};
+    for (const auto& [square, owner] : c.claimed) board[static_cast<std::size_t>(square)] = owner;
+    EXPECT_EQ(CalendarDescription(board, c.mode, "Anna", "Bob"), c.said) << c.what;
+  }
+}

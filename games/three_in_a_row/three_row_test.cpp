@@ -18,6 +18,7 @@
 #include "shell/game_selecter.h"
 #include "shell/options2.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/ui.h"
 
@@ -697,4 +698,49 @@ TEST_F(ThreeRowTest, EveryStatementKeepsTheBubbleOfItsLayout) {
     EXPECT_TRUE(TextInsideBubble(ui.Bubble1)) << ui.Bubble1->lines().join('|').toStdString();
   }
   t.stopButton()->click();
+}
+
+// A learner who cannot see the calendar hears whose months are whose: the calendar's
+// description follows a month claimed by keys alone and is announced, and a new game or
+// "Stop" leaves it as the screen shows it.
+TEST_F(ThreeRowTest, TheCalendarIsDescribedAsMonthsAreClaimedByKeys) {
+  AnnouncementRecorder heard;
+  ThreeRow& t = open();
+  QWidget* calendar = child<QWidget>(&t, "Calendar");
+  EXPECT_EQ(AccessibleWords(calendar), "The calendar Twelve months, each with its picture.");
+  start(t, 1);
+  EXPECT_TRUE(calendar->accessibleDescription().startsWith("Anna has no month yet. Ben has no month yet."));
+
+  // Anna: the arrows to July, Enter into the box, Enter again, and the right answer by Space.
+  t.activateWindow();
+  advance(0);
+  ui.Box[5]->setFocus();
+  key(ui.Box[5], Qt::Key_Right);
+  key(t.focusWidget(), Qt::Key_Return, "\r");
+  ASSERT_EQ(ui.Text1->text(), "July");
+  drawNext(2);
+  enter();
+  advance(speechMs(2));
+  QPushButton* right = StatementAt(2).isTrue ? ui.ComTrue : ui.ComFalse;
+  if (t.focusWidget() != right) key(t.focusWidget(), Qt::Key_Tab, "\t");
+  ASSERT_EQ(t.focusWidget(), right);
+  // The pressed button hides: the focus never passes over "Stop" on its way.
+  QWidget* passedOver = nullptr;
+  const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+    if (now == t.stopButton()) passedOver = now;
+  });
+  key(right, Qt::Key_Space, " ");
+  QObject::disconnect(watch);
+  EXPECT_EQ(passedOver, nullptr);
+  const QString afterMove =
+      "Anna has July. Ben has no month yet. Free: January, February, March, April, May, June, "
+      "August, September, October, November and December.";
+  EXPECT_EQ(calendar->accessibleDescription().toStdString(), afterMove.toStdString());
+  EXPECT_TRUE(heard.said(afterMove)) << heard.transcript();
+
+  t.stopButton()->click();
+  EXPECT_EQ(calendar->accessibleDescription(), "Twelve months, each with its picture.");
+  start(t, 2);
+  EXPECT_TRUE(calendar->accessibleDescription().endsWith("Free: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 12."))
+      << calendar->accessibleDescription().toStdString();
 }

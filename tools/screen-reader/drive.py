@@ -369,7 +369,53 @@ def main():
     step("Enter on Menu", ["Return"], minimum=2.5)
 
 
-try:
-    main()
-finally:
-    json.dump(steps, open(os.path.join(OUT, "steps.json"), "w"), indent=1)
+def run(play):
+    """Runs a game's driver `play` and keeps its steps for report.py, however it ends."""
+    try:
+        play()
+    finally:
+        json.dump(steps, open(os.path.join(OUT, "steps.json"), "w"), indent=1)
+
+
+def open_game(title):
+    """From the menu to the game's screen by Tab and Enter, waiting for the start-up speech."""
+    wait_until(lambda: find("push button", title), 25)
+    wait_until(lambda: "Brightwick" in read_from(SPEECH, 0), 10)
+    time.sleep(2.0)
+    role, name, st = focused()
+    steps.append({"step": 0, "title": "start-up: everything said before any key", "keys": [], "t0": 0,
+                  "t1": time.time(), "focus": [role, name, st], "events": [], "note": ""})
+    tab_to(title, limit=14)
+    step(f"Enter on {title}", ["Return"], minimum=2.5, maximum=8)
+    # A game for two asks for the players' names on its first visit.
+    if focused()[1] == "Player 1 Name:":
+        step("options: type the first name", [], typed="Anna", minimum=0.8, maximum=3)
+        tab_to("Player 2 Name:", role="text", limit=4)
+        step("options: type the second name", [], typed="Bob", minimum=0.8, maximum=3)
+        tab_to("OK", limit=8)
+        step("options: Enter on OK", ["Return"], minimum=1.5, maximum=5)
+    wait_until(lambda: find("push button", "Start"), 20)
+
+
+def start_game(mode_downs=0):
+    """"Start", then the mode `mode_downs` places below the easy game (where the selector of a
+    fresh program puts the focus), chosen by arrows and Space, then OK."""
+    tab_to("Start", limit=14)
+    step("Enter on Start", ["Return"], minimum=2.0, maximum=8)
+    for _ in range(mode_downs):
+        step("mode selector: Down", ["Down"], minimum=0.6, maximum=3)
+    step("mode selector: Space (choose)", ["space"], minimum=0.6, maximum=3)
+    tab_to("OK", limit=4)
+    step("Enter on OK (the game starts)", ["Return"], minimum=3.0, maximum=9)
+
+
+def same_again_no():
+    """Waits for "Same again?" and answers No by keys."""
+    wait_until(lambda: find("push button", "Yes"), 60)
+    step("'Same again?' (no key)", [], minimum=2.0, maximum=6)
+    tab_to("No", limit=4)
+    step("Enter on No", ["Return"], minimum=1.5)
+
+
+if __name__ == "__main__":
+    run(main)

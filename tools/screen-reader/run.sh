@@ -1,7 +1,9 @@
 #!/bin/bash
-# run.sh [DRIVER.py] [OUTDIR]: Brightwick + Orca headless, driven by keyboard only.
-# Needs the packages of `scripts/deps.sh --screen-reader` and a built program (BW_PROGRAM,
-# build/brightwick by default); writes OUTDIR/transcript.txt (build/screen-reader by default).
+# run.sh [GAME | DRIVER.py] [OUTDIR]: Brightwick + Orca headless, driven by keyboard only.
+# GAME is a game's folder name (in_town, men_at_work, ...) and picks its driver drive_GAME.py
+# (In Town's is drive.py, the default). Needs the packages of `scripts/deps.sh --screen-reader`
+# and a built program (BW_PROGRAM, build/brightwick by default); writes OUTDIR/transcript.txt
+# (build/screen-reader, or build/screen-reader/GAME for a game named, by default).
 # Xvfb (private display) + openbox, a private session bus with the accessibility bus,
 # speech-dispatcher whose only "voice" appends each utterance to OUTDIR/speech.log,
 # Orca with --debug-file OUTDIR/orca-debug.log, a pyatspi event logger (OUTDIR/events.log),
@@ -10,6 +12,11 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 driver=${1:-$here/drive.py}
 out=${2:-$here/../../build/screen-reader}
+if [[ $driver != *.py ]]; then
+  [[ -z ${2:-} ]] && out=$here/../../build/screen-reader/$driver
+  if [[ $driver == in_town ]]; then driver=$here/drive.py; else driver=$here/drive_$driver.py; fi
+  [[ -f $driver ]] || { echo "no driver $driver" >&2; exit 2; }
+fi
 BW_PROGRAM=${BW_PROGRAM:-$here/../../build/brightwick}
 export BW_PROGRAM=$(cd "$(dirname "$BW_PROGRAM")" && pwd)/$(basename "$BW_PROGRAM")
 rm -rf "$out"; mkdir -p "$out"; out=$(cd "$out" && pwd)

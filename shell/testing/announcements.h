@@ -1,0 +1,53 @@
+#pragma once
+// Records what assistive technology is told while it lives: each announced widget with the
+// words a screen reader reads for it at that moment (its accessible name, then its
+// description, or a text control's text).
+#include <QAccessible>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "shell/accessibility.h"
+
+struct Announcement {
+  QWidget* widget;
+  QString words;
+};
+
+// The words a screen reader reads for `w`: name and description, joined.
+inline QString AccessibleWords(QWidget* w) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+  if (!accessible) return {};
+  QStringList parts;
+  for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description}) {
+    const QString part = accessible->text(t);
+    if (!part.isEmpty() && !parts.contains(part)) parts << part;
+  }
+  return parts.join(' ');
+}
+
+class AnnouncementRecorder {
+ public:
+  AnnouncementRecorder() {
+    ListenToAnnouncements([this](QWidget* w) { heard.push_back({w, AccessibleWords(w)}); });
+  }
+  ~AnnouncementRecorder() { ListenToAnnouncements({}); }
+  AnnouncementRecorder(const AnnouncementRecorder&) = delete;
+  AnnouncementRecorder& operator=(const AnnouncementRecorder&) = delete;
+
+  // Whether some announcement's words contain `text`.
+  bool said(const QString& text) const {
+    return std::any_of(heard.begin(), heard.end(),
+                       [&](const Announcement& a) { return a.words.contains(text); });
+  }
+  // Everything announced, one announcement a line, for a failure's message.
+  std::string transcript() const {
+    QStringList lines;
+    for (const Announcement& a : heard) lines << a.widget->objectName() + ": " + a.words;
+    return lines.join('\n').toStdString();
+  }
+
+  std::vector<Announcement> heard;
+};
