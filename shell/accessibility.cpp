@@ -60,4 +60,12 @@ void Announce(QWidget* widget) {
   if (listener()) listener()(widget);
 }
 
+void Describe(QWidget* widget, const QString& text, bool announce) {
+  if (widget->accessibleDescription() == text) return;
+  widget->setAccessibleDescription(text);
+  QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+  if (announce && !text.isEmpty()) Announce(widget);
+}
+
 void ListenToAnnouncements(std::function<void(QWidget*)> listen) { listener() = std::move(listen); }
