@@ -4,6 +4,7 @@
 
 namespace {
 constexpr char RoleProperty[] = "brightwickAccessibleRole";
+constexpr char NotifierName[] = "DescriptionNotifier";
 
 std::function<void(QWidget*)>& listener() {
   static std::function<void(QWidget*)> instance;
@@ -65,7 +66,24 @@ void Describe(QWidget* widget, const QString& text, bool announce) {
   widget->setAccessibleDescription(text);
   QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);
-  if (announce && !text.isEmpty()) Announce(widget);
+  if (!announce || text.isEmpty() || !widget->isVisible()) return;
+  // Screen readers pass over a board or picture that shows itself again, but read a
+  // notification that appears: the window's own, which takes no room and is never painted,
+  // appears with the words.
+  QWidget* window = widget->window();
+  auto* notifier = window->findChild<QWidget*>(NotifierName, Qt::FindDirectChildrenOnly);
+  if (!notifier) {
+    notifier = new QWidget(window);
+    notifier->setObjectName(NotifierName);
+    SetAccessibleRole(notifier, QAccessible::Notification);
+    notifier->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notifier->setFocusPolicy(Qt::NoFocus);
+    notifier->setGeometry(0, 0, 1, 1);
+  }
+  notifier->hide();
+  notifier->setAccessibleName(text);
+  notifier->show();
+  if (listener()) listener()(widget);
 }
 
 void ListenToAnnouncements(std::function<void(QWidget*)> listen) { listener() = std::move(listen); }

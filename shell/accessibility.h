@@ -24,7 +24,8 @@ void Announce(QWidget* widget);
 
 // Gives the board or scene `widget` the words `text` for what it shows now: a screen reader
 // reads them with the widget's name on request, and they are announced when they change
-// (unless `announce` is false: a bike between two squares need not be told at every step).
+// (unless `announce` is false: a bike between two squares need not be told at every step),
+// as a notification of the window that appears with them.
 void Describe(QWidget* widget, const QString& text, bool announce = true);
 
 // Tests listen to the announcements here: without a screen reader's platform Qt drops them.
