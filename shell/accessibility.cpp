@@ -38,6 +38,25 @@ QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("QFrame") && !widget->isWindow()) return new PanelWidget(widget);
   return nullptr;
 }
+// Screen readers pass over a label, a board or a picture that shows itself again, but read a
+// notification that appears: the window's own, which takes no room and is never painted,
+// appears with the words.
+void Notify(QWidget* window, const QString& text) {
+  if (text.trimmed().isEmpty()) return;
+  auto* notifier = window->findChild<QWidget*>(NotifierName, Qt::FindDirectChildrenOnly);
+  if (!notifier) {
+    InstallAccessibleRoles();
+    notifier = new QWidget(window);
+    notifier->setObjectName(NotifierName);
+    notifier->setProperty(RoleProperty, static_cast<int>(QAccessible::Notification));
+    notifier->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notifier->setFocusPolicy(Qt::NoFocus);
+    notifier->setGeometry(0, 0, 1, 1);
+  }
+  notifier->hide();
+  notifier->setAccessibleName(text);
+  notifier->show();
+}
 }  // namespace
 
 void InstallAccessibleRoles() {
@@ -56,8 +75,14 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
 
 void Announce(QWidget* widget) {
   if (!widget->isVisible()) return;
-  QAccessibleEvent shown(widget, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  const QAccessible::Role role = accessible ? accessible->role() : QAccessible::NoRole;
+  if (role == QAccessible::Notification || role == QAccessible::AlertMessage) {
+    QAccessibleEvent shown(widget, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  } else if (accessible) {
+    Notify(widget->window(), accessible->text(QAccessible::Name));
+  }
   if (listener()) listener()(widget);
 }
 
@@ -67,22 +92,7 @@ void Describe(QWidget* widget, const QString& text, bool announce) {
   QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);
   if (!announce || text.isEmpty() || !widget->isVisible()) return;
-  // Screen readers pass over a board or picture that shows itself again, but read a
-  // notification that appears: the window's own, which takes no room and is never painted,
-  // appears with the words.
-  QWidget* window = widget->window();
-  auto* notifier = window->findChild<QWidget*>(NotifierName, Qt::FindDirectChildrenOnly);
-  if (!notifier) {
-    notifier = new QWidget(window);
-    notifier->setObjectName(NotifierName);
-    SetAccessibleRole(notifier, QAccessible::Notification);
-    notifier->setAttribute(Qt::WA_TransparentForMouseEvents);
-    notifier->setFocusPolicy(Qt::NoFocus);
-    notifier->setGeometry(0, 0, 1, 1);
-  }
-  notifier->hide();
-  notifier->setAccessibleName(text);
-  notifier->show();
+  Notify(widget->window(), text);
   if (listener()) listener()(widget);
 }
 

@@ -18,14 +18,16 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
 // Tells assistive technology that the visible `widget` has something new to say. Screen readers
 // ignore a changed name of an object that does not have the focus, but read a notification
-// when it is shown, so the change is sent as the widget showing. (A widget that appears is
-// announced by Qt itself.)
+// when it is shown, so the change is sent as the widget showing; a label's or a picture's
+// name is spoken as a notification of its window. (A widget that appears is announced by Qt
+// itself.)
 void Announce(QWidget* widget);
 
 // Gives the board or scene `widget` the words `text` for what it shows now: a screen reader
 // reads them with the widget's name on request, and they are announced when they change
 // (unless `announce` is false: a bike between two squares need not be told at every step),
-// as a notification of the window that appears with them.
+// as a notification of the window that appears with them. Two announcements in one go leave
+// only the second to be heard: a screen with two things to tell says them in one text.
 void Describe(QWidget* widget, const QString& text, bool announce = true);
 
 // Tests listen to the announcements here: without a screen reader's platform Qt drops them.
