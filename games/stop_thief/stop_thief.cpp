@@ -640,14 +640,19 @@ void StopThief::SetPlace(Place place) {
 // say what the learner has told the police so far.
 void StopThief::DescribeForScreenReaders() {
   const bool seen = m_screen.height < thief::ScreenDown && !m_screenView->isHidden();
+  QStringList both;
   for (std::size_t k = 0; k < 2; ++k) {
     const int first = k == 0 ? 1 : 1 + thief::ManGarments;
     const bool described = m_place == Place::PoliceStation && !m_descriptionFigures[k]->isHidden();
-    Describe(m_robbers[k], seen ? QStr(thief::FigureInWords(m_game, first)) : QString());
+    const QString words = seen ? QStr(thief::FigureInWords(m_game, first)) : QString();
+    Describe(m_robbers[k], words, false);
+    if (seen) both << words;
     Describe(m_descriptionFigures[k],
              described ? QStr(thief::FigureInWords(m_game, first + thief::DescriptionOffset)) : QString(),
              false);
   }
+  // The two robbers are told together, as a learner sees them.
+  Describe(m_scene, both.join(' '));
 }
 
 // --- The mouse's help ---------------------------------------------------------------------

@@ -507,9 +507,11 @@ TEST_F(ThiefTest, TheFiguresAreDescribedAndTheRobbersAnnouncedWhenSeen) {
       "His shirt was red. His tie was blue. His trousers were black. His gloves were white. His shoes "
       "were grey.";
   EXPECT_EQ(man->accessibleDescription(), manWears);
-  EXPECT_EQ(announced.count(man), 1);
-  EXPECT_EQ(announced.count(woman), 1);
-  EXPECT_TRUE(announced.said("Her skirt was green."));
+  EXPECT_TRUE(woman->accessibleDescription().startsWith("Her jumper was red. Her skirt was green."));
+  // Both robbers are announced together, on the scene.
+  QWidget* scene = child(&t, "Scene");
+  EXPECT_EQ(scene->accessibleDescription(), manWears + " " + woman->accessibleDescription());
+  EXPECT_EQ(announced.count(scene), 1);
 
   advance(s.ViewTime + FallAfter);
   EXPECT_EQ(man->accessibleDescription(), "");
