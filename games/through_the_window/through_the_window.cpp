@@ -712,17 +712,20 @@ void ThroughTheWindow::WriteReportLine(int index) {
     if (m_outcome.reportLines[static_cast<std::size_t>(k)].find('\n') != std::string::npos)
       top += window::BetweenExtraHeight;
   }
-  const QStringList parts = QStr(m_outcome.reportLines[static_cast<std::size_t>(index)]).split('\n');
+  const QString whole = QStr(m_outcome.reportLines[static_cast<std::size_t>(index)]);
+  const QStringList parts = whole.split('\n');
   for (const QString& part : parts) {
     auto* line = new QLabel(part, m_reportBox);
     line->setObjectName(QString("ReportLine(%1)").arg(m_reportLines.size()));
     line->setTextFormat(Qt::PlainText);
     line->setFont(VbFont("Comic Sans MS", 12));
-    line->setAccessibleName(part.trimmed());
+    // The first line reads the whole sentence, and is what is announced.
+    const bool first = &part == &parts.front();
+    line->setAccessibleName(first ? whole.simplified() : part.trimmed());
     line->setGeometry(Px(LineLeft), Px(top), m_reportBox->width() - Px(LineLeft + BoxInnerMargin),
                       Px(window::QuestionLineHeight));
     line->show();
-    Announce(line);
+    if (first) Announce(line);
     m_reportLines.push_back(line);
     top += window::BetweenExtraHeight;
   }
