@@ -1,5 +1,7 @@
 #!/bin/bash
-# run.sh [DRIVER.py] [OUTDIR]: Brightwick + Orca headless, driven by keyboard only.
+# run.sh [GAME|DRIVER.py] [OUTDIR]: Brightwick + Orca headless, driven by keyboard only.
+# GAME (in_town, uk_tour, ...) picks the game's driver, drive_GAME.py (In Town's is drive.py);
+# `run.sh --driver-of GAME` only prints the driver's path.
 # Needs the packages of `scripts/deps.sh --screen-reader` and a built program (BW_PROGRAM,
 # build/brightwick by default); writes OUTDIR/transcript.txt (build/screen-reader by default).
 # Xvfb (private display) + openbox, a private session bus with the accessibility bus,
@@ -8,7 +10,16 @@
 # then DRIVER (xdotool keys). Every process started here is stopped by its PID at the end.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-driver=${1:-$here/drive.py}
+driver_of() {
+  case $1 in
+    *.py) echo "$1" ;;
+    ""|in_town) echo "$here/drive.py" ;;
+    *) echo "$here/drive_$1.py" ;;
+  esac
+}
+if [[ ${1:-} == --driver-of ]]; then driver_of "${2:-}"; exit 0; fi
+driver=$(driver_of "${1:-}")
+[[ -e $driver ]] || { echo "no driver $driver" >&2; exit 2; }
 out=${2:-$here/../../build/screen-reader}
 BW_PROGRAM=${BW_PROGRAM:-$here/../../build/brightwick}
 export BW_PROGRAM=$(cd "$(dirname "$BW_PROGRAM")" && pwd)/$(basename "$BW_PROGRAM")
