@@ -205,12 +205,20 @@ def where_am_i(title):
     return step(f"{title}: Orca Where Am I (KP_Enter)", ["KP_Enter"], minimum=1.5)
 
 
+def orca_running():
+    """Whether Orca got going (it refuses to start beside another Orca of the same user)."""
+    text = read_from(os.path.join(OUT, "orca.stdout"), 0)
+    return "Another screen reader" not in text
+
+
 def open_game(caption, mode_downs):
     """From the menu: Tab to the game's button, Enter, Tab to "Start", Enter; in the mode
     selector back to the options, Up to the first, Down `mode_downs` times, Space, Tab to "OK",
     Enter."""
     wait_until(lambda: find("push button", caption), 25)
     time.sleep(2.0)
+    if not orca_running():
+        raise SystemExit("Orca did not start: another Orca runs for this user")
     steps.append({"step": 0, "title": "start-up: everything said before any key", "keys": [], "t0": 0,
                   "t1": time.time(), "focus": list(focused()), "events": [], "note": "", "visible": texts()})
     tab_to(caption, limit=14)

@@ -24,6 +24,9 @@ out=${2:-$here/../../build/screen-reader}
 BW_PROGRAM=${BW_PROGRAM:-$here/../../build/brightwick}
 export BW_PROGRAM=$(cd "$(dirname "$BW_PROGRAM")" && pwd)/$(basename "$BW_PROGRAM")
 rm -rf "$out"; mkdir -p "$out"; out=$(cd "$out" && pwd)
+# Orca will not start while another Orca of the same user runs (another run on this machine):
+# wait for it, up to ten minutes.
+for _ in $(seq 600); do pgrep -x orca >/dev/null || break; sleep 1; done
 disp=$(( 200 + RANDOM % 500 ))
 while [[ -e /tmp/.X11-unix/X$disp ]]; do disp=$(( 200 + RANDOM % 500 )); done
 Xvfb :$disp -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
