@@ -679,7 +679,7 @@ TEST_F(AtTheShopsTest, TheStreetIsDescribedAsTheManWalksByKeys) {
   arrowKey(t.Background, Qt::Key_Left);
   advance(350LL * 11 + 50);  // twelve strides: before the stationer's door
   EXPECT_EQ(t.street().left(), 2520);
-  EXPECT_EQ(street->accessibleDescription(), "The man is on the pavement in front of the Stationer." + here);
+  EXPECT_EQ(street->accessibleDescription(), "The man is on the pavement at the door of the Stationer." + here);
   EXPECT_TRUE(announced.said("in front of the Stationer."));
   arrowKey(t.Background, Qt::Key_Up);
   advance(300LL * 9 + 20);  // from the pavement to the counter, where the shopkeeper greets him

@@ -157,6 +157,8 @@ std::string StreetInWords(const Street& street) {
     man = "The man is in the " + shop + ".";
   else if (top == ShopFrontTop && BeforeDoor(street.left()))
     man = "The man is at the door of the " + shop + ".";
+  else if (top < RoadTop && BeforeDoor(street.left()))
+    man = "The man is on the pavement at the door of the " + shop + ".";  // Up takes him in
   else if (top < RoadTop)
     man = "The man is on the pavement in front of the " + shop + ".";
   else

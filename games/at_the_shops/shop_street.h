@@ -112,7 +112,8 @@ class Street {
 std::string ShopName(int shopNumber);
 // What the street shows, for a learner who cannot see it: where the man is and the shop he
 // faces, then the two shops in view: "The man is on the pavement in front of the Stationer.
-// On the left the Stationer, on the right the Butcher."
+// On the left the Stationer, on the right the Butcher." Wherever the up arrow would take him
+// in, he is "at the door of" the shop.
 std::string StreetInWords(const Street& street);
 
 // The car that runs the man over, from the right edge of the picture to beyond the left.

@@ -238,6 +238,7 @@ TEST(Street, TheStreetIsDescribedInWords) {
     std::string man;
   } places[] = {
       {2000, StartTop, "The man is on the pavement in front of the Stationer."},
+      {2400, StartTop, "The man is on the pavement at the door of the Stationer."},
       {5400, ShopFrontTop, "The man is on the pavement in front of the Butcher."},
       {2400, ShopFrontTop, "The man is at the door of the Stationer."},
       {8000, ShopFrontTop, "The man is at the door of the Butcher."},
