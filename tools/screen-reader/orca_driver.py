@@ -223,6 +223,12 @@ def open_game(caption, mode_downs):
                   "t1": time.time(), "focus": list(focused()), "events": [], "note": "", "visible": texts()})
     tab_to(caption, limit=14)
     step(f"Enter on {caption}", ["Return"], minimum=2.5, maximum=8)
+    if focused()[1] == "Player 1 Name:":  # a game for two asks the players' names first
+        step("type the first player's name", [], typed="Anna", minimum=0.8)
+        tab_to("Player 2 Name:", role="text", limit=4)
+        step("type the second player's name", [], typed="Ben", minimum=0.8)
+        tab_to("OK", limit=10)
+        step("Enter on OK (the names)", ["Return"], minimum=2.0, maximum=6)
     tab_to("Start", limit=14)
     step("Enter on Start", ["Return"], minimum=2.0, maximum=8)
     for _ in range(4):
