@@ -4,7 +4,7 @@ never spoken by Orca without being asked (a step that is neither a flat review n
 The texts are those the driver saw showing in labels, bubbles and alerts after each step
 (steps.json, "visible"); what Orca said is the SPEECH OUTPUT of its debug log. Texts are
 compared without case, punctuation or line breaks, and a text counts as heard when it is part
-of what Orca said from the step where it first showed to the end. Writes OUTDIR/unheard.txt and
+of what Orca said from the step before the one after which it first showed, to the end. Writes OUTDIR/unheard.txt and
 prints it."""
 import json
 import os
@@ -50,7 +50,8 @@ for text, i in sorted(first_seen.items(), key=lambda kv: kv[1]):
     n = norm(text)
     if not n:
         continue
-    later = " ".join(said_in[i:])
+    # what appeared late in a step is seen only after the next one: its speech counts too
+    later = " ".join(said_in[max(0, i - 1):])
     (heard if n in later else unheard).append((i, text))
 
 lines = [f"{game}: {len(first_seen)} texts read on the screen, {len(heard)} heard unasked, "
