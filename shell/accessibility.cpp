@@ -59,7 +59,8 @@ namespace {
 // that appears or changes out of the focus. Their words are given to a notification of the
 // window's own, a pixel in its corner that paints nothing, shown again for each of them.
 QWidget* Announcer(QWidget* window) {
-  auto* announcer = window->findChild<QWidget*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly);
+  auto* announcer =
+      window->findChild<QWidget*>(QStringLiteral("Announcer"), Qt::FindDirectChildrenOnly);
   if (announcer) return announcer;
   announcer = new QWidget(window);
   announcer->setObjectName(QStringLiteral("Announcer"));
@@ -85,7 +86,8 @@ void Announce(QWidget* widget) {
   for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description}) {
     const QString part = accessible->text(t).simplified();
     if (part.isEmpty() || words == part) continue;
-    if (!words.isEmpty()) words += QString(words.back()).contains(QRegularExpression("[.?!:]")) ? " " : ". ";
+    if (!words.isEmpty())
+      words += QString(words.back()).contains(QRegularExpression("[.?!:]")) ? " " : ". ";
     words += part;
   }
   if (words.isEmpty()) return;
@@ -96,10 +98,12 @@ void Announce(QWidget* widget) {
   announcer->raise();
 }
 
-void Describe(QWidget* widget, const QString& description) {
-  if (widget->accessibleDescription() == description) return;
-  widget->setAccessibleDescription(description);
-  if (!description.isEmpty()) Announce(widget);
+void Describe(QWidget* widget, const QString& text, bool announce) {
+  if (widget->accessibleDescription() == text) return;
+  widget->setAccessibleDescription(text);
+  QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+  if (announce && !text.isEmpty()) Announce(widget);
 }
 
 void ListenToAnnouncements(std::function<void(QWidget*)> listen) { listener() = std::move(listen); }

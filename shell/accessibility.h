@@ -18,14 +18,18 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
 // Tells assistive technology that the visible `widget` has something new to say. Screen readers
 // ignore a changed name of an object that does not have the focus, but read a notification
-// when it is shown, so the change is sent as the widget showing. (A widget that appears is
-// announced by Qt itself.)
+// when it is shown, so the change is sent as the widget showing; a label's or a picture's
+// name is spoken as a notification of its window. (A widget that appears is announced by Qt
+// itself.)
 void Announce(QWidget* widget);
 
-// Sets what a picture or board shows, in words, as the accessible description of `widget`
-// (read on request with its name) and announces it when it changed while in view (a picture
-// emptied of words says nothing).
-void Describe(QWidget* widget, const QString& description);
+// Gives the board or scene `widget` the words `text` for what it shows now, as its accessible
+// description: a screen reader reads them with the widget's name on request, and they are
+// announced with it when they change while in view (unless `announce` is false: a bike
+// between two squares need not be told at every step; an emptied picture says nothing). Two
+// announcements in one go leave only the second to be heard: a screen with two things to tell
+// says them in one text.
+void Describe(QWidget* widget, const QString& text, bool announce = true);
 
 // Tests listen to the announcements here: without a screen reader's platform Qt drops them.
 void ListenToAnnouncements(std::function<void(QWidget*)> listener);

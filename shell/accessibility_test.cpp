@@ -257,4 +257,43 @@ TEST_F(AnnouncementTest, ALabelAnnouncedIsSaidThroughANotificationOfItsWindow) {
   Announce(label);
   EXPECT_EQ(accessible(window.findChild<QWidget*>("Announcer"))->text(QAccessible::Name),
             "What do you call a man who catches fish? Press Enter to hear the question again");
+
+// A board's words are read with it on request, and each change is announced as a notification
+// of its window appearing with the board's name and words (a screen reader passes over the
+// board itself); the words may change without a word said.
+TEST_F(AnnouncementTest, ABoardsWordsAreAnnouncedAsANotificationWhenTheyChange) {
+  auto* board = new QWidget(&window);
+  board->setAccessibleName("The map");
+  board->show();
+  Describe(board, "Anna's bike is in Belfast.");
+  EXPECT_EQ(accessible(board)->text(QAccessible::Description), "Anna's bike is in Belfast.");
+  EXPECT_EQ(announcements(board), 1);
+  auto* notifier = window.findChild<QWidget*>("Announcer");
+  ASSERT_NE(notifier, nullptr);
+  EXPECT_TRUE(notifier->isVisible());
+  EXPECT_EQ(accessible(notifier)->role(), QAccessible::Notification);
+  EXPECT_EQ(accessible(notifier)->text(QAccessible::Name), "The map. Anna's bike is in Belfast.");
+
+  const struct {
+    const char* text;
+    bool announce;
+    int announced;
+    const char* why;
+  } steps[] = {
+      {"Anna's bike is in Belfast.", true, 0, "the same words"},
+      {"Anna's bike is on square 1 of 37.", false, 0, "changed without announcing"},
+      {"Anna's bike is on square 2 of 37.", true, 1, "changed"},
+      {"", true, 0, "nothing to read"},
+  };
+  for (const auto& s : steps) {
+    Describe(board, s.text, s.announce);
+    EXPECT_EQ(accessible(board)->text(QAccessible::Description), s.text) << s.why;
+    EXPECT_EQ(announcements(board), s.announced) << s.why;
+  }
+  EXPECT_EQ(accessible(notifier)->text(QAccessible::Name),
+            "The map. Anna's bike is on square 2 of 37.");
+  EXPECT_EQ(window.findChildren<QWidget*>("Announcer").size(), 1);
+  board->hide();
+  Describe(board, "Hidden words");
+  EXPECT_EQ(announcements(board), 0) << "a hidden board says nothing";
 }

@@ -9,6 +9,7 @@
 
 #include "games/at_the_shops/shop_art.h"
 #include "games/at_the_shops/shop_goods.h"
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/feedback.h"
@@ -98,6 +99,7 @@ AtTheShops::AtTheShops() : GameScreen(4) {
 void AtTheShops::BuildStreet() {
   m_streetView = new StreetView(Background);
   m_streetView->setObjectName("Street");
+  m_streetView->setAccessibleName("The street");
   m_streetView->setGeometry(Background->rect());
   m_streetView->installEventFilter(this);
   const qreal ratio = devicePixelRatioF();
@@ -317,6 +319,7 @@ void AtTheShops::StartShopping(Mode mode) {
   ShowPlayingButtons();
   m_street.Begin();
   ShowManPicture(0);
+  DescribeStreet();
   EnableArrows(true);
   m_arrowBox->show();
   m_hoverItem = 0;
@@ -352,6 +355,7 @@ void AtTheShops::StopGame() {
                      static_cast<QWidget*>(m_ok)})
     w->hide();
   CloseAllDoors();
+  Describe(m_streetView, {});
   m_car.reset();
   // Every timer of the game stops, the hover picture's too: it would show after the stop.
   GameScreen::StopGame();
@@ -429,6 +433,7 @@ void AtTheShops::StandTick() {
 
 void AtTheShops::Apply(const shops::StepOutcome& out) {
   if (out.picture >= 0) ShowManPicture(out.picture);
+  DescribeStreet();
   const int side = m_street.side();
   if (out.openDoor) {
     ShowDoors(side, false, true);
@@ -471,6 +476,10 @@ void AtTheShops::ShowSection() {
     m_signboards[static_cast<std::size_t>(side - 1)]->setAccessibleName(sign);
   }
   m_streetView->setSection(m_street.section());
+}
+
+void AtTheShops::DescribeStreet() {
+  Describe(m_streetView, QStr(shops::StreetInWords(m_street)));
 }
 
 void AtTheShops::EnableArrows(bool enabled) {
@@ -632,7 +641,11 @@ void AtTheShops::AnswerRequest() {
     StopWalking();
     EnableArrows(false);
   }
-  m_points->setText(QString("Score: %1").arg(m_game.score()));
+  const QString points = QString("Score: %1").arg(m_game.score());
+  if (m_points->text() != points) {
+    m_points->setText(points);
+    Announce(m_points);
+  }
   m_replyEnd.cancel();
   m_replyEnd.after(ReplyLasts, [this] { EndOfReply(); });
 }

@@ -60,6 +60,8 @@ class AtTheShops : public GameScreen {
   void CloseAllDoors();
   void ChangeSection();
   void ShowSection();
+  // The street's words for where the man is and the shops in view, announced when they change.
+  void DescribeStreet();
   void RunOver();
   void CarTick();
   void EnableArrows(bool enabled);

@@ -11,6 +11,7 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/ui.h"
 
@@ -656,4 +657,35 @@ TEST_F(AtTheShopsTest, TheEndBubbleSaysOnlyItsWaveAgainAndYesLeavesNothingOfTheG
   EXPECT_TRUE(shown(Points));
   EXPECT_TRUE(Arrow[0]->isEnabled());
   EXPECT_EQ(manShown(), 0);
+}
+
+// A learner who cannot see the street hears where the man is and which shop he faces as he is
+// walked by the arrow keys, and the score when it changes.
+TEST_F(AtTheShopsTest, TheStreetIsDescribedAsTheManWalksByKeys) {
+  Announcements announced;
+  AtTheShops& t = open();
+  start(t, 1, {1, 4, 7});
+  QWidget* street = child(&t, "Street");
+  const QString here = " On the left the Stationer, on the right the Butcher.";
+  EXPECT_EQ(street->accessibleDescription(), "The man is on the pavement in front of the Butcher." + here);
+  EXPECT_EQ(announced.count(street), 1);
+
+  arrowKey(t.Background, Qt::Key_Left);
+  advance(350LL * 11 + 50);  // twelve strides: before the stationer's door
+  EXPECT_EQ(t.street().left(), 2520);
+  EXPECT_EQ(street->accessibleDescription(), "The man is on the pavement at the door of the Stationer." + here);
+  EXPECT_TRUE(announced.said("in front of the Stationer."));
+  arrowKey(t.Background, Qt::Key_Up);
+  advance(300LL * 9 + 20);  // from the pavement to the counter, where the shopkeeper greets him
+  ASSERT_EQ(t.street().top(), 2760);
+  ASSERT_TRUE(Text1->isEnabled());
+  EXPECT_EQ(street->accessibleDescription(), "The man is at the counter of the Stationer." + here);
+  EXPECT_TRUE(announced.said("The man is in the doorway of the Stationer."));
+
+  announced.clear();
+  ask("I'd like a notebook please");
+  EXPECT_NE(Points->text(), "Score: 0");
+  EXPECT_EQ(announced.count(Points), 1);
+  t.stopButton()->click();
+  EXPECT_EQ(street->accessibleDescription(), "");
 }

@@ -6,6 +6,9 @@ namespace {
 constexpr int LeftDoorFrom = 2040, LeftDoorTo = 2760;
 constexpr int RightDoorFrom = 7680, RightDoorTo = 8280;
 constexpr int CarSoundFrom = 3000, CarSoundTo = 3150;  // how far past the man it roars again
+// Left of this the man on the pavement faces the left shop, right of it the right one: the
+// middle between the two doors.
+constexpr int ShopsMeet = (LeftDoorLeft + RightDoorLeft) / 2;
 }  // namespace
 
 bool BeforeDoor(int left) {
@@ -121,6 +124,46 @@ void Street::ChangeSection(int by) {
   if (m_sceneChanges == 2) m_scenery.roof0 = !m_scenery.roof0;
   m_scenery.roof1 = !m_scenery.roof1;
   m_scenery.house = !m_scenery.house;
+}
+
+std::string ShopName(int shopNumber) {
+  std::string name = ShopAt(shopNumber).signboard;
+  bool first = true;
+  for (char& c : name) {
+    if (c == ' ') {
+      first = true;
+      continue;
+    }
+    c = first ? static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)
+              : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    first = false;
+  }
+  return name;
+}
+
+std::string StreetInWords(const Street& street) {
+  const std::string left = ShopName(ShopOf(street.section(), 1));
+  const std::string right = ShopName(ShopOf(street.section(), 2));
+  const int top = street.top();
+  // Inside a shop he faces the one he went into; outside, the one he stands before.
+  const int side = top < ShopFrontTop ? street.side() : (street.left() < ShopsMeet ? 1 : 2);
+  const std::string& shop = side == 1 ? left : right;
+  std::string man;
+  if (top <= CounterTop)
+    man = "The man is at the counter of the " + shop + ".";
+  else if (top == DoorwayTop)
+    man = "The man is in the doorway of the " + shop + ".";
+  else if (top < ShopFrontTop)
+    man = "The man is in the " + shop + ".";
+  else if (top == ShopFrontTop && BeforeDoor(street.left()))
+    man = "The man is at the door of the " + shop + ".";
+  else if (top < RoadTop && BeforeDoor(street.left()))
+    man = "The man is on the pavement at the door of the " + shop + ".";  // Up takes him in
+  else if (top < RoadTop)
+    man = "The man is on the pavement in front of the " + shop + ".";
+  else
+    man = "The man is in the road.";
+  return man + " On the left the " + left + ", on the right the " + right + ".";
 }
 
 CarEvent Car::Tick() {

@@ -2,6 +2,8 @@
 // The street of At the Shops without any toolkit: where the man stands (in twips), which pair
 // of shops is in view, the doors, the scenery that changes between sections, and the car.
 // Each verb is one tick or one arrow and says what the screen must show or start.
+#include <string>
+
 #include "games/at_the_shops/shop_rules.h"
 
 namespace shops {
@@ -104,6 +106,15 @@ class Street {
   int m_sceneChanges = 0;
   Scenery m_scenery;
 };
+
+// A shop's signboard as it is read out: "BAKER" and "Fruit Shop" become "Baker" and "Fruit
+// Shop" (a screen reader would spell a word in capitals).
+std::string ShopName(int shopNumber);
+// What the street shows, for a learner who cannot see it: where the man is and the shop he
+// faces, then the two shops in view: "The man is on the pavement in front of the Stationer.
+// On the left the Stationer, on the right the Butcher." Wherever the up arrow would take him
+// in, he is "at the door of" the shop.
+std::string StreetInWords(const Street& street);
 
 // The car that runs the man over, from the right edge of the picture to beyond the left.
 inline constexpr int CarWidth = 1455;

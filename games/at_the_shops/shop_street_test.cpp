@@ -225,3 +225,48 @@ TEST(Car, HitsTheManOnceRoarsOnceMoreAndLeavesOnTheHundredAndEighthTick) {
     EXPECT_EQ(gone, 108);
   }
 }
+
+// The street in words, for a learner who cannot see it: the man's place, the shop he faces and
+// the two shops in view, as he walks from the start to the counter, sideways and into the road.
+TEST(Street, TheStreetIsDescribedInWords) {
+  const std::string here = " On the left the Stationer, on the right the Butcher.";
+  Street street;
+  street.Begin();
+  EXPECT_EQ(StreetInWords(street), "The man is on the pavement in front of the Butcher." + here);
+  const struct {
+    int left, top;
+    std::string man;
+  } places[] = {
+      {2000, StartTop, "The man is on the pavement in front of the Stationer."},
+      {2400, StartTop, "The man is on the pavement at the door of the Stationer."},
+      {5400, ShopFrontTop, "The man is on the pavement in front of the Butcher."},
+      {2400, ShopFrontTop, "The man is at the door of the Stationer."},
+      {8000, ShopFrontTop, "The man is at the door of the Butcher."},
+      {5400, RoadTop, "The man is in the road."},
+  };
+  for (const auto& c : places) {
+    street.PlaceAt(c.left, c.top);
+    EXPECT_EQ(StreetInWords(street), c.man + here) << c.left << "," << c.top;
+  }
+  // Up through the left door: the doorway, the shop, the counter.
+  street.PlaceAt(2400, ShopFrontTop);
+  street.Arrow(Up);
+  street.VerticalTick();
+  EXPECT_EQ(StreetInWords(street), "The man is in the doorway of the Stationer." + here);
+  street.VerticalTick();
+  EXPECT_EQ(StreetInWords(street), "The man is in the Stationer." + here);
+  WalkVertically(street);
+  EXPECT_EQ(street.top(), CounterTop);
+  EXPECT_EQ(StreetInWords(street), "The man is at the counter of the Stationer." + here);
+
+  // Off the right edge into the next section, and the signboards in capitals read as words.
+  street.PlaceAt(RightEdge - Stride, ShopFrontTop);
+  street.Arrow(Right);
+  street.StrideTick();
+  EXPECT_EQ(street.section(), 1);
+  EXPECT_EQ(StreetInWords(street),
+            "The man is on the pavement in front of the Baker. On the left the Baker, on the right "
+            "the Shoe Shop.");
+  EXPECT_EQ(ShopName(5), "Fruit Shop");
+  EXPECT_EQ(ShopName(8), "Sports Shop");
+}

@@ -8,6 +8,7 @@
 #include "games/meet_the_family/family_art.h"
 #include "games/meet_the_family/family_portraits.h"
 #include "shell/art.h"
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/message_box.h"
@@ -62,6 +63,7 @@ Family::Family() : GameScreen(6) {
 
 void Family::BuildAlbum() {
   m_albumPage = new family_art::AlbumPageView(Background);
+  m_albumPage->setAccessibleName("The photos");
   PlaceTwips(m_albumPage, family_art::AlbumRect);
   for (int i = 0; i < 2; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -200,6 +202,7 @@ void Family::StopGame() {
   m_questionBox->clear();
   m_questionBox->hide();
   m_turnButtons->hide();
+  Describe(m_albumPage, {});
   m_albumPage->hide();
   m_cover->show();
   GameScreen::StopGame();  // cancels every step still to come
@@ -227,6 +230,7 @@ void Family::NewGame(Mode mode) {
   ShowQuestionMarks(true);
   m_cover->hide();
   m_albumPage->show();
+  Describe(m_albumPage, QStr(family::PhotosInWords(0, 0)));
   m_table->show();
   m_wordList->setVisible(mode == Mode::Easy);
   m_turnButtons->hide();
@@ -309,6 +313,7 @@ void Family::RevealPeople() {
   const family::HiddenPeople& hidden = m_game.hidden();
   ShowPhoto(0, hidden.first);
   ShowPhoto(1, hidden.second);
+  Describe(m_albumPage, QStr(family::PhotosInWords(hidden.first, hidden.second)));
   m_wordList->hide();
   m_questionBox->hide();
 }
@@ -371,6 +376,7 @@ void Family::TurnPage(int step) {
 void Family::ShowAlbumPage(const family::AlbumPage& page) {
   ShowPhoto(0, page.left);
   ShowPhoto(1, page.right);
+  Describe(m_albumPage, QStr(family::AlbumPageInWords(page)));
   m_albumSpeech.cancel();
   m_albumSpeech.sequence({
       {family::WaveDelayMs, [sound = std::string(page.firstSound)] { PlaySound(sound); }},

@@ -150,6 +150,16 @@ std::string WithQuestionMark(const std::string& typed) {
 
 // --- The album ------------------------------------------------------------------------------
 
+std::string PhotosInWords(int left, int right) {
+  if (!IsPerson(left) || !IsPerson(right)) return "Two photos, turned away.";
+  return PhotoTitle(left) + " on the left, my " + PersonWord(right) + " on the right.";
+}
+
+std::string AlbumPageInWords(const AlbumPage& page) {
+  return "Page " + std::to_string(page.page) + " of the album: my " + PersonWord(page.left) +
+         " on the left, my " + PersonWord(page.right) + " on the right.";
+}
+
 const AlbumPage& AlbumPageAt(int page) {
   for (const AlbumPage& p : AlbumPages)
     if (p.page == page) return p;

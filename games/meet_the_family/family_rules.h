@@ -139,6 +139,13 @@ inline constexpr int LastAlbumPage = 9;
 // The page numbered `page`; any other number gives the first page.
 const AlbumPage& AlbumPageAt(int page);
 
+// The album's two photos in words, for a learner who cannot see them: "Page 3 of the album: my
+// aunt on the left, my uncle on the right."
+std::string AlbumPageInWords(const AlbumPage& page);
+// The game's two photos: "Two photos, turned away." while the people are hidden (`left` or
+// `right` not a person), "My aunt on the left, my uncle on the right." once turned round.
+std::string PhotosInWords(int left, int right);
+
 // --- The easy game's word list ----------------------------------------------------------------
 
 // The captions of the labels Person(0) .. Person(11), blanks included: " and ", the ten people

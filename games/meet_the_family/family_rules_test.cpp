@@ -383,3 +383,28 @@ TEST(FamilyKeys, TheQuestionBeginsWithACapitalAndNoBlank) {
     EXPECT_EQ(FilterKey(c.typed, c.atStart), c.taken)
         << static_cast<unsigned>(c.typed) << (c.atStart ? " at the start" : "");
 }
+
+// What the photos show, in words for a learner who cannot see them: turned away until the end
+// of a game, then the two people; in the album, the page and its two people.
+TEST(FamilyAlbum, ThePhotosAreDescribedInWords) {
+  const struct {
+    int left, right;
+    const char* words;
+  } photos[] = {
+      {0, 0, "Two photos, turned away."},
+      {5, 0, "Two photos, turned away."},
+      {5, 6, "My aunt on the left, my uncle on the right."},
+      {1, 10, "My grandmother on the left, my friend on the right."},
+      {11, 3, "Two photos, turned away."},
+  };
+  for (const auto& c : photos) EXPECT_EQ(PhotosInWords(c.left, c.right), c.words) << c.left << "," << c.right;
+  const struct {
+    int page;
+    const char* words;
+  } pages[] = {
+      {1, "Page 1 of the album: my father on the left, my mother on the right."},
+      {5, "Page 5 of the album: my uncle on the left, my aunt on the right."},
+      {9, "Page 9 of the album: my grandfather on the left, my grandmother on the right."},
+  };
+  for (const auto& c : pages) EXPECT_EQ(AlbumPageInWords(AlbumPageAt(c.page)), c.words) << c.page;
+}

@@ -16,6 +16,7 @@
 #include "shell/game_selecter.h"
 #include "shell/options1.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 
 namespace {
@@ -564,4 +565,35 @@ TEST_F(FamilyTest, TheBuildMakesTenPhotosEachUnlikeTheOthers) {
           << family::PictureName(static_cast<int>(a) + 1) << " and "
           << family::PictureName(static_cast<int>(b) + 1);
     }
+}
+
+// A learner who cannot see the photos hears what they show: turned away during a game, the two
+// people once named (the question typed and entered by keys), and each album page turned by Space.
+TEST_F(FamilyTest, ThePhotosAreDescribedAndEachChangeIsAnnounced) {
+  Announcements announced;
+  Family& f = open();
+  start(f, 2, 8, 5);  // the brother and the aunt
+  EXPECT_EQ(ui.Album->accessibleDescription(), "Two photos, turned away.");
+  EXPECT_EQ(announced.count(ui.Album), 1);
+  EXPECT_EQ(ui.Bubble1->text(), "Who are these two people?");
+
+  askAndWait("Are they your brother and your aunt?");
+  advance(family::RevealDelayMs + family::AgainDelayMs + 3000);
+  EXPECT_EQ(ui.Album->accessibleDescription(), "My brother on the left, my aunt on the right.");
+  EXPECT_EQ(announced.count(ui.Album), 2);
+  EXPECT_EQ(ui.Bubble1->text(), "Well done!\nYou win.");
+  EXPECT_TRUE(shown(ui.Again));
+
+  key(ui.ComNo, Qt::Key_Space, " ");
+  advance(20);
+  start(f, 3);
+  EXPECT_EQ(ui.Album->accessibleDescription(),
+            "Page 1 of the album: my father on the left, my mother on the right.");
+  key(ui.ComNext, Qt::Key_Space, " ");
+  EXPECT_EQ(f.album().page().page, 3);
+  EXPECT_EQ(ui.Album->accessibleDescription(),
+            "Page 3 of the album: my brother on the left, my sister on the right.");
+  EXPECT_TRUE(announced.said("Page 3 of the album"));
+  ui.ComShut->click();
+  EXPECT_EQ(ui.Album->accessibleDescription(), "");
 }

@@ -2,10 +2,12 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/message_box.h"
@@ -64,6 +66,8 @@ class FigureView : public QWidget {
       : QWidget(parent), m_screen(screen), m_who(who), m_look(look) {
     setObjectName(name);
     setMouseTracking(true);
+    // The keyboard reaches the garments too: Tab to the figure, then the arrow keys.
+    setFocusPolicy(Qt::TabFocus);
     resize(thief_art::FigureWidth, thief_art::FigureHeight);
   }
   void setColours(const std::array<int, 5>& colours) {
@@ -89,9 +93,26 @@ class FigureView : public QWidget {
     e->accept();
     m_screen->ClickedAside(true);
   }
+  // The arrow keys go from garment to garment of the figure, as the pointer would.
+  void keyPressEvent(QKeyEvent* e) override {
+    int step = 0;
+    if (e->key() == Qt::Key_Right || e->key() == Qt::Key_Down) step = 1;
+    if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Up) step = -1;
+    if (step == 0) {
+      QWidget::keyPressEvent(e);
+      return;
+    }
+    e->accept();
+    m_index = m_index < 0 ? (step > 0 ? 0 : thief::ManGarments - 1)
+                          : (m_index + step + thief::ManGarments) % thief::ManGarments;
+    const int first = (m_who == Who::Man ? 1 : 1 + thief::ManGarments) +
+                      (m_look == Look::Description ? thief::DescriptionOffset : 0);
+    m_screen->GarmentFocused(this, first + m_index);
+  }
 
  private:
   StopThief* m_screen;
+  int m_index = -1;  // the garment the keys last went to, 0..4
   Who m_who;
   Look m_look;
   std::array<int, 5> m_colours{};
@@ -359,8 +380,10 @@ void StopThief::NewRobbery() {
   SetPlace(Place::Bank);
   m_screen.Lower();
   PlaceScreen();
+  DescribeForScreenReaders();
   m_placeLabel->setText(thief::BankText);
   m_placeLabel->show();
+  Announce(m_placeLabel);
   m_ok->show();
   m_ok->setFocus();
   PlaySound(thief::BankWave);
@@ -454,8 +477,10 @@ void StopThief::DropTick() {
   PlaySound(thief::PoliceStationWave);
   m_robbersBubble->clear();
   SetPlace(Place::PoliceStation);
+  DescribeForScreenReaders();
   m_placeLabel->setText(thief::PoliceStationText);
   m_placeLabel->show();
+  Announce(m_placeLabel);
   m_ok->show();
   m_ok->setFocus();
 }
@@ -498,6 +523,7 @@ void StopThief::AskQuestion() {
   m_answerStartLabel->setText(m_answerStart);
   SetTextColour(m_answerStartLabel, 0);
   m_answerBox->setAccessibleName(QStr(thief::Question(garment)));
+  DescribeForScreenReaders();
   PlaceAnswerBox();
   m_answerLine->show();
   m_answerLine->raise();
@@ -530,6 +556,7 @@ void StopThief::AnswerEntered() {
   const thief::Answer answer = m_game.Give(typed.toStdString());
   if (answer.kind == thief::Answer::Kind::Colour) {
     PaintFigures();
+    DescribeForScreenReaders();
     m_fill.after(thief::FillDelay, [this] { FillTick(); });
     return;
   }
@@ -614,20 +641,23 @@ void StopThief::SetPlace(Place place) {
   m_scene->setPlace(place);
 }
 
-// While the robbers can be seen, a screen reader hears what they wear.
+// While the robbers can be seen, a screen reader hears what they wear; the description figures
+// say what the learner has told the police so far.
 void StopThief::DescribeForScreenReaders() {
   const bool seen = m_screen.height < thief::ScreenDown && !m_screenView->isHidden();
-  for (int k = 0; k < 2; ++k) {
-    QStringList said;
-    if (seen) {
-      for (int g = 1 + 5 * k; g <= 5 + 5 * k; ++g)
-        said << QString("%1 %2 %3.")
-                    .arg(QString(thief::GarmentName(g)).replace(0, 1, QString(thief::GarmentName(g)[0]).toUpper()))
-                    .arg(thief::IsPlural(g) ? "were" : "was")
-                    .arg(thief::ColourWord(m_game.ColourOf(g)));
-    }
-    m_robbers[static_cast<std::size_t>(k)]->setAccessibleDescription(said.join(' '));
+  QStringList both;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const int first = k == 0 ? 1 : 1 + thief::ManGarments;
+    const bool described = m_place == Place::PoliceStation && !m_descriptionFigures[k]->isHidden();
+    const QString words = seen ? QStr(thief::FigureInWords(m_game, first)) : QString();
+    Describe(m_robbers[k], words, false);
+    if (seen) both << words;
+    Describe(m_descriptionFigures[k],
+             described ? QStr(thief::FigureInWords(m_game, first + thief::DescriptionOffset)) : QString(),
+             false);
   }
+  // The two robbers are told together, as a learner sees them.
+  Describe(m_scene, both.join(' '));
 }
 
 // --- The mouse's help ---------------------------------------------------------------------
@@ -673,6 +703,24 @@ void StopThief::PointerOnColour(int word) {
 }
 
 void StopThief::PointerOffGarments() { HideHelpLabels(); }
+
+void StopThief::GarmentFocused(QWidget* figure, int garment) {
+  const bool description = garment > thief::DescriptionOffset;
+  // A robber's colours can be told only while the screen is up; a description's always show.
+  const bool seen = description || (m_screen.height < thief::ScreenDown && !m_screenView->isHidden());
+  QString words = QStr(thief::GarmentInWords(garment, m_game.ColourOf(garment)));
+  if (!seen) {
+    words = QStr(thief::GarmentName(garment));
+    words[0] = words[0].toUpper();
+  }
+  const QString base = figure->accessibleName().section(':', 0, 0);
+  figure->setAccessibleName(base + ": " + words);
+  for (int clicker = description ? 11 : 0; clicker < (description ? thief::ClickerCount : 11); ++clicker)
+    if (thief::ClickerGarment(clicker) == garment) {
+      PointerOnFigure(clicker);
+      return;
+    }
+}
 
 void StopThief::ClickedAside(bool bringsAgainForward) {
   if (bringsAgainForward && m_againTimer.pending()) {

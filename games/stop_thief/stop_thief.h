@@ -42,6 +42,9 @@ class StopThief : public GameScreen {
   void PointerOnColour(int word);
   // The pointer over the background, the screen or the colour box outside its words.
   void PointerOffGarments();
+  // The arrow keys on `figure` went to garment 1..20: named with its colour where it can be
+  // seen, and its label shown as the pointer shows it.
+  void GarmentFocused(QWidget* figure, int garment);
   // A click on the background, a figure, the screen or the colour box.
   void ClickedAside(bool bringsAgainForward);
   // A double click (or press) of colour word 0..7, or of "Choose:" (8).

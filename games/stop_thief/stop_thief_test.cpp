@@ -10,6 +10,7 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/ui.h"
@@ -446,4 +447,84 @@ TEST_F(ThiefTest, RestingThePointerNamesTheGarmentAndShowsTheColour) {
   colourWord(t, Yellow - 1)->setFocus();
   key(colourWord(t, Yellow - 1), Qt::Key_Space, " ");
   EXPECT_EQ(answerBox->text(), "yellow");
+}
+
+// A learner who cannot see the figures hears what the robbers wear when the screen rises, and
+// each colour typed at the police station is read back on the description figure.
+TEST_F(ThiefTest, TheFiguresAreDescribedAndTheRobbersAnnouncedWhenSeen) {
+  Announcements announced;
+  StopThief& t = open();
+  start(t, 2);
+  EXPECT_EQ(man->accessibleDescription(), "");
+  EXPECT_EQ(announced.count(placeLabel), 1) << "You're at the bank.";
+  key(ok, Qt::Key_Space, " ");
+  advance(Rise);
+  const QString manWears =
+      "His shirt was red. His tie was blue. His trousers were black. His gloves were white. His shoes "
+      "were grey.";
+  EXPECT_EQ(man->accessibleDescription(), manWears);
+  EXPECT_TRUE(woman->accessibleDescription().startsWith("Her jumper was red. Her skirt was green."));
+  // Both robbers are announced together, on the scene.
+  QWidget* scene = child(&t, "Scene");
+  EXPECT_EQ(scene->accessibleDescription(), manWears + " " + woman->accessibleDescription());
+  EXPECT_EQ(announced.count(scene), 1);
+
+  advance(s.ViewTime + FallAfter);
+  EXPECT_EQ(man->accessibleDescription(), "");
+  EXPECT_EQ(announced.count(placeLabel), 2) << "You're at the police station.";
+  QApplication::setActiveWindow(&t);
+  key(ok, Qt::Key_Space, " ");
+  advance(2100);
+  ASSERT_TRUE(shown(answerBox));
+  EXPECT_EQ(manBubble->text(), "What colour was his shirt?");
+  EXPECT_TRUE(manDescription->accessibleDescription().startsWith("His shirt: no colour yet."));
+  answer("green");
+  EXPECT_TRUE(manDescription->accessibleDescription().startsWith("His shirt was green. His tie: no colour yet."))
+      << manDescription->accessibleDescription().toStdString();
+
+  t.stopButton()->click();
+  EXPECT_EQ(manDescription->accessibleDescription(), "");
+}
+
+// The keyboard reaches every garment the pointer names: Tab to a figure, then the arrow keys
+// name each garment with its colour while it can be seen, and show the same label as the pointer.
+TEST_F(ThiefTest, TheArrowKeysGoFromGarmentToGarmentAsThePointerDoes) {
+  StopThief& t = open();
+  start(t, 1);
+  ok->click();
+  advance(Rise);
+  man->setFocus();
+  const struct {
+    int key;
+    const char* name;
+    const char* label;
+  } moves[] = {
+      {Qt::Key_Right, "The man robber: His shirt was red.", " his shirt "},
+      {Qt::Key_Down, "The man robber: His tie was blue.", " his tie "},
+      {Qt::Key_Left, "The man robber: His shirt was red.", " his shirt "},
+      {Qt::Key_Up, "The man robber: His shoes were grey.", " his shoes "},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.name);
+    key(man, m.key, {});
+    EXPECT_EQ(man->accessibleName(), m.name);
+    advance(NameLabelDelay);
+    EXPECT_TRUE(shown(garmentLabel));
+    EXPECT_EQ(garmentLabel->text(), m.label);
+  }
+  // The woman's first garment by keys and by the pointer show the same label.
+  key(woman, Qt::Key_Right, {});
+  advance(NameLabelDelay);
+  const QString byKeys = garmentLabel->text();
+  EXPECT_EQ(woman->accessibleName(), "The woman robber: Her jumper was red.");
+  t.PointerOffGarments();
+  EXPECT_FALSE(shown(garmentLabel));
+  t.PointerOnFigure(6);
+  advance(NameLabelDelay);
+  EXPECT_EQ(garmentLabel->text(), byKeys);
+
+  // Behind the screen the robbers' garments are named without their colours.
+  advance(s.ViewTime + FallAfter);
+  key(man, Qt::Key_Right, {});
+  EXPECT_EQ(man->accessibleName(), "The man robber: His shirt");
 }

@@ -1,6 +1,7 @@
 #include "games/stop_thief/thief_rules.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace thief {
 
@@ -103,6 +104,14 @@ bool QuestionTakesTwoLines(int garment) {
 std::string QuestionWave(int garment) {
   const int n = RobberGarment(garment);
   return "e50" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".wav";
+}
+
+std::string GarmentInWords(int garment, int colour) {
+  std::string name = GarmentName(garment);
+  if (name.empty()) return {};
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  if (colour < 1 || colour > ColourCount) return name + ": no colour yet.";
+  return name + (IsPlural(garment) ? " were " : " was ") + ColourWord(colour) + ".";
 }
 
 std::string AnswerStart(int garment) { return IsPlural(garment) ? "They were" : "It was"; }
@@ -220,6 +229,15 @@ int ThiefGame::ColourOf(int garment) const {
   if (garment < 1 || garment > 2 * GarmentCount) return Blank;
   if (garment <= GarmentCount) return m_robbery[static_cast<std::size_t>(garment - 1)];
   return m_description[static_cast<std::size_t>(garment - DescriptionOffset - 1)];
+}
+
+std::string FigureInWords(const ThiefGame& game, int first) {
+  std::string words;
+  for (int g = first; g < first + ManGarments; ++g) {
+    if (!words.empty()) words += ' ';
+    words += GarmentInWords(g, game.ColourOf(g));
+  }
+  return words;
 }
 
 }  // namespace thief

@@ -46,6 +46,11 @@ bool IsMans(int garment);
 inline constexpr int ClickerCount = 22;
 int ClickerGarment(int clicker);
 
+// What a garment (1..20) shows, for a learner who cannot see it: "His shirt was green.",
+// "Her tights were black."; a description's garment not yet answered (colour 0): "His shirt:
+// no colour yet."
+std::string GarmentInWords(int garment, int colour);
+
 // --- Questions and answers ----------------------------------------------------------------
 
 // "What colour was his shirt?", "What colour were her tights?" for garments 11..20.
@@ -181,5 +186,9 @@ class ThiefGame {
   bool m_answered = false;
   bool m_showingRobbery = false;
 };
+
+// A figure's five garments in words: `first` is 1 (the man), 6 (the woman), 11 or 16 (the
+// description figures), each garment with the colour the game gives it.
+std::string FigureInWords(const ThiefGame& game, int first);
 
 }  // namespace thief

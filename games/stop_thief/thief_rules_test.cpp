@@ -308,3 +308,31 @@ TEST_F(ThiefGameTest, NineRightOfTenAndANewRobberyStartsFromNothing) {
   // Before the police station's first question an answer is not taken.
   EXPECT_EQ(game.Give("red").kind, Answer::Kind::Ignored);
 }
+
+// What the robbers and the learner's description wear, in words for a learner who cannot see
+// the figures: each garment in the robbery's own words, singular or plural.
+TEST_F(ThiefGameTest, TheFiguresAreDescribedInWords) {
+  const struct {
+    int garment, colour;
+    const char* words;
+  } garments[] = {
+      {Shirt, Red, "His shirt was red."},
+      {Trousers, Black, "His trousers were black."},
+      {Hat, Yellow, "Her hat was yellow."},
+      {Tights + DescriptionOffset, Brown, "Her tights were brown."},
+      {Tie + DescriptionOffset, Blank, "His tie: no colour yet."},
+  };
+  for (const auto& c : garments) EXPECT_EQ(GarmentInWords(c.garment, c.colour), c.words);
+
+  EXPECT_EQ(FigureInWords(game, 1),
+            "His shirt was red. His tie was blue. His trousers were black. His gloves were white. "
+            "His shoes were grey.");
+  EXPECT_EQ(FigureInWords(game, 6),
+            "Her jumper was red. Her skirt was green. Her hat was yellow. Her tights were brown. "
+            "Her shoes were black.");
+  game.Advance();
+  game.Give("green");
+  EXPECT_EQ(FigureInWords(game, 11),
+            "His shirt was green. His tie: no colour yet. His trousers: no colour yet. His gloves: "
+            "no colour yet. His shoes: no colour yet.");
+}

@@ -2,12 +2,13 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "games/through_the_window/window_art.h"
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/answer_box.h"
 #include "shell/message_box.h"
@@ -95,6 +96,8 @@ class RoomView : public QWidget {
     setObjectName("WindowFrame");
     setAccessibleName("The room through the window");
     setMouseTracking(true);
+    // The keyboard reaches what the pointer names: Tab to the room, then the arrow keys.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(window_art::RoomWidth, window_art::RoomHeight);
   }
@@ -111,6 +114,19 @@ class RoomView : public QWidget {
   // A hidden screen keeps no picture of its own: drawn again on the next visit.
   void hideEvent(QHideEvent*) override {
     if (window()->isHidden()) m_cache = QPixmap();
+  }
+
+  void keyPressEvent(QKeyEvent* e) override {
+    const int k = e->key();
+    const int step = k == Qt::Key_Right || k == Qt::Key_Down ? 1
+                     : k == Qt::Key_Left || k == Qt::Key_Up  ? -1
+                                                              : 0;
+    if (step == 0) {
+      QWidget::keyPressEvent(e);
+      return;
+    }
+    e->accept();
+    m_screen->KeyInRoom(step);
   }
 
  private:
@@ -482,14 +498,12 @@ void ThroughTheWindow::StackRoom() {
 
 // While the room can be seen, a screen reader hears what stands where.
 void ThroughTheWindow::DescribeRoom(bool open) {
-  QStringList said;
-  if (open && m_game.CurrentPhase() == Phase::SeeingWords) {
-    for (const char* sentence : window::ExampleSentences()) said << QString(sentence).trimmed() + ".";
-  } else if (open) {
-    for (const window::Placement& line : m_game.Placements())
-      said << QStr(window::ReportLine(line.object, line.place)).replace(QRegularExpression("\\s+"), " ");
-  }
-  m_room->setAccessibleDescription(said.join(' '));
+  QString said;
+  if (open && m_game.CurrentPhase() == Phase::SeeingWords)
+    said = QStr(window::ExamplesInWords());
+  else if (open)
+    said = QStr(window::RoomInWords(m_game.Placements()));
+  Describe(m_room, said);
 }
 
 // --- The blind --------------------------------------------------------------------------
@@ -705,16 +719,20 @@ void ThroughTheWindow::WriteReportLine(int index) {
     if (m_outcome.reportLines[static_cast<std::size_t>(k)].find('\n') != std::string::npos)
       top += window::BetweenExtraHeight;
   }
-  const QStringList parts = QStr(m_outcome.reportLines[static_cast<std::size_t>(index)]).split('\n');
+  const QString whole = QStr(m_outcome.reportLines[static_cast<std::size_t>(index)]);
+  const QStringList parts = whole.split('\n');
   for (const QString& part : parts) {
     auto* line = new QLabel(part, m_reportBox);
     line->setObjectName(QString("ReportLine(%1)").arg(m_reportLines.size()));
     line->setTextFormat(Qt::PlainText);
     line->setFont(VbFont("Comic Sans MS", 12));
-    line->setAccessibleName(part.trimmed());
+    // The first line reads the whole sentence, and is what is announced.
+    const bool first = &part == &parts.front();
+    line->setAccessibleName(first ? whole.simplified() : part.trimmed());
     line->setGeometry(Px(LineLeft), Px(top), m_reportBox->width() - Px(LineLeft + BoxInnerMargin),
                       Px(window::QuestionLineHeight));
     line->show();
+    if (first) Announce(line);
     m_reportLines.push_back(line);
     top += window::BetweenExtraHeight;
   }
@@ -755,6 +773,31 @@ void ThroughTheWindow::PointerInRoom(QPoint p) {
   }
   const window_art::Spot spot = window_art::SpotAt(p);
   PointerAt(spot.over, spot.thing, -1);
+}
+
+// The things of the room in turn, then the objects in view: each arrow key goes to the next or
+// the one before, and it is named as the pointer resting on it would name it.
+void ThroughTheWindow::KeyInRoom(int step) {
+  std::vector<int> targets;  // 0..7 the things, 8.. the objects' pictures
+  for (int t = 0; t < window::ThingCount; ++t) targets.push_back(t);
+  for (std::size_t n = 0; n < m_articles.size(); ++n)
+    if (!m_articles[n].label->isHidden()) targets.push_back(window::ThingCount + static_cast<int>(n));
+  const auto at = std::find(targets.begin(), targets.end(), m_keyTarget);
+  const int count = static_cast<int>(targets.size());
+  const int index = at == targets.end() ? (step > 0 ? 0 : count - 1)
+                                        : (static_cast<int>(at - targets.begin()) + step + count) % count;
+  m_keyTarget = targets[static_cast<std::size_t>(index)];
+  QString name;
+  if (m_keyTarget < window::ThingCount) {
+    const auto thing = static_cast<Thing>(m_keyTarget);
+    name = QString(window::ThingLabel(thing)).trimmed();
+    PointerAt(PointerOver::Thing, thing, -1);
+  } else {
+    const int article = m_keyTarget - window::ThingCount;
+    name = QStr(window::ObjectLabelText(window::ObjectOfPicture(article))).trimmed();
+    PointerAt(PointerOver::Object, std::nullopt, article);
+  }
+  m_room->setAccessibleName("The room through the window: " + name);
 }
 
 void ThroughTheWindow::PointerAt(PointerOver over, std::optional<Thing> thing, int article) {

@@ -36,6 +36,8 @@ class ThroughTheWindow : public GameScreen {
   // The room saw the pointer come to rest at `p` (pixels of the room); the screen's
   // background and the sill answer for themselves.
   void PointerInRoom(QPoint p);
+  // An arrow key on the room: to the next (`step` 1) or the previous (-1) thing or object.
+  void KeyInRoom(int step);
 
  protected:
   void SetUp() override;
@@ -101,6 +103,7 @@ class ThroughTheWindow : public GameScreen {
   std::optional<window::Thing> m_shownThing, m_waitingThing;
   int m_shownArticle = -1, m_waitingArticle = -1;
   int m_currentAnswer = 0;  // CurrentAnswerBox
+  int m_keyTarget = -1;     // what the arrow keys last went to in the room (see KeyInRoom)
 
   window_screen::RoomView* m_room = nullptr;  // WindowFrame
   QWidget* m_blind = nullptr;                 // Curtain

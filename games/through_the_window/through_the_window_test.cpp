@@ -12,6 +12,7 @@
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/ui.h"
 
@@ -354,7 +355,6 @@ TEST_F(WindowTest, TheLookPromptIsSaidAgainWhenItsBubbleIsClicked) {
   EXPECT_EQ(soundsSince(c), (std::vector<PlayedSound>{{"e8202.wav", 0}}));
   advance(10000 + BlindDown);
   EXPECT_TRUE(shown(questionBox));  // the replay does not change the blind's timing
-  (void)t;
 }
 
 TEST_F(WindowTest, OnlyTheHarderGameAtLevelOneForgivesSpellingMistakes) {
@@ -801,5 +801,64 @@ TEST_F(WindowTest, ACurlyApostropheInAnAnswerReadsAsAStraightOne) {
   enter(2);
   EXPECT_EQ(messageBox(), nullptr);
   EXPECT_EQ(bubble->text(), "Well done!  You got them all right.");
-  (void)t;
+}
+
+// A learner who cannot see the room hears what stands where as the blind goes up, and each
+// line of the report after a wrong answer given by keys.
+TEST_F(WindowTest, TheOpenRoomAndTheReportAreAnnounced) {
+  Announcements announced;
+  ThroughTheWindow& t = open();
+  start(t, 2, ThreeObjects);
+  advance(BlindUp);
+  const QString room3 = "The ball's in the box. The cat's under the table. The ruler's in the cupboard.";
+  EXPECT_EQ(room->accessibleDescription(), room3);
+  EXPECT_EQ(announced.count(room), 1);
+  EXPECT_TRUE(announced.said(room3));
+  waitForQuestions();
+  EXPECT_EQ(room->accessibleDescription(), "");
+  EXPECT_EQ(announced.count(room), 1) << "nothing is said of a room behind the blind";
+
+  answerAll({"in the box", "on the table", "in the cupboard"});
+  advance(20000);
+  EXPECT_TRUE(announced.said("The cat's under the table."));
+}
+
+// The keyboard reaches what the pointer names: on the room, the arrow keys go from thing to
+// thing and on to the objects in view, each named on the room and labelled as the pointer does.
+TEST_F(WindowTest, TheArrowKeysNameTheRoomsThingsAsThePointerDoes) {
+  ThroughTheWindow& t = open();
+  start(t, 1, ThreeObjects);
+  advance(BlindUp);
+  const struct {
+    int key;
+    int thingLabel;  // -1: the object's label
+    const char* name;
+  } moves[] = {
+      {Qt::Key_Right, 0, "The room through the window: the picture"},
+      {Qt::Key_Right, 1, "The room through the window: the cupboard"},
+      {Qt::Key_Down, 2, "The room through the window: the chair"},
+      {Qt::Key_Left, 1, "The room through the window: the cupboard"},
+      {Qt::Key_Left, 0, "The room through the window: the picture"},
+      {Qt::Key_Up, -1, nullptr},  // round to the last object in view
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.name ? m.name : "the last object");
+    key(room, m.key, {});
+    if (m.name) {
+      EXPECT_EQ(room->accessibleName(), m.name);
+    }
+    advance(600);
+    if (m.thingLabel >= 0) {
+      EXPECT_EQ(thingLabelsShown(), 1);
+      EXPECT_TRUE(shown(thingLabel[static_cast<std::size_t>(m.thingLabel)]));
+    } else {
+      EXPECT_TRUE(shown(artLabel));
+      EXPECT_EQ(room->accessibleName(), "The room through the window: " + artLabel->text().trimmed());
+    }
+  }
+  // The pointer on the chair shows the label the keys showed.
+  const QPoint chair = window_art::FurnitureRect(window::Furniture::Chair).center();
+  pointAt(room, chair);
+  advance(600);
+  EXPECT_TRUE(shown(thingLabel[2]));
 }

@@ -470,4 +470,38 @@ PointerOutcome WindowGame::PointerMoved(PointerOver over, std::optional<Thing> t
   return out;
 }
 
+// --- The room in words ------------------------------------------------------------------
+
+namespace {
+
+// Appends `text` to `words` as one sentence: runs of blanks and line feeds become one space,
+// with one space between sentences.
+void AppendSentence(std::string& words, const std::string& text, bool fullStop) {
+  bool blank = !words.empty();
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      blank = !words.empty();
+      continue;
+    }
+    if (blank) words += ' ';
+    blank = false;
+    words += c;
+  }
+  if (fullStop && !words.empty() && words.back() != '.') words += '.';
+}
+
+}  // namespace
+
+std::string RoomInWords(const std::vector<Placement>& placements) {
+  std::string words;
+  for (const Placement& line : placements) AppendSentence(words, ReportLine(line.object, line.place), false);
+  return words;
+}
+
+std::string ExamplesInWords() {
+  std::string words;
+  for (const char* sentence : ExampleTexts) AppendSentence(words, sentence, true);
+  return words;
+}
+
 }  // namespace window

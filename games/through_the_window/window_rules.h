@@ -300,4 +300,11 @@ std::string WholeSentence(const std::string& beginning, const std::string& answe
 // line indented by seven spaces.
 std::string ReportLine(int object, int place);
 
+
+// What the open room shows, for a learner who cannot see it: each object's sentence, one after
+// the other on one line: "The ball's in the box. The cat's under the table."
+std::string RoomInWords(const std::vector<Placement>& placements);
+// "See the words": the example sentences, each with its full stop.
+std::string ExamplesInWords();
+
 }  // namespace window

@@ -701,3 +701,22 @@ TEST(WindowDraw, AStuckGeneratorStillGivesARoundOfDifferentThingsAtAllowedPlaces
     }
   }
 }
+
+// The open room in words for a learner who cannot see it: the report's sentences on one line,
+// a "between" place without its line break and indent.
+TEST(WindowSentences, TheRoomIsDescribedInWords) {
+  const struct {
+    std::vector<Placement> placements;
+    std::string words;
+  } cases[] = {
+      {{}, ""},
+      {{{1, 7, 0}}, "The pens are in front of the box."},
+      {{{1, 7, 0}, {5, 14, 0}},
+       "The pens are in front of the box. The ruler's between the chair and the box."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoomInWords(c.placements), c.words);
+  EXPECT_EQ(ExamplesInWords(),
+            "The pencil's behind the cupboard. The ruler's in front of the cupboard. The ball's "
+            "under the chair. The pens are in the box. The cat's on the table. The books are "
+            "beside the table. The box is between the chair and the table.");
+}

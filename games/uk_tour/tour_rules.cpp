@@ -305,6 +305,25 @@ std::optional<char32_t> FilterKey(char32_t key, Mode mode, int boxLimit, bool at
   return key;
 }
 
+// --- The course in words --------------------------------------------------------------------
+
+std::string BikeDescription(const std::string& name, int square) {
+  const std::string bike = name + "'s bike is ";
+  if (square <= 0) return bike + "in Belfast.";
+  if (square >= FinishSquare) return bike + "in London.";
+  std::string text = bike + "on square " + std::to_string(square) + " of " +
+                     std::to_string(FinishSquare);
+  if (TownOnSquare(square) != 0) text += ", a town";
+  return text + ".";
+}
+
+std::string CourseDescription(const std::string& name1, int square1, const std::string& name2,
+                              int square2, int dice) {
+  std::string text = BikeDescription(name1, square1) + " " + BikeDescription(name2, square2);
+  if (dice >= 1 && dice <= 6) text += " The dice shows " + NumberToWord(dice) + ".";
+  return text;
+}
+
 // --- The race -----------------------------------------------------------------------------
 
 TurnStart TourRace::NewRace(const RaceSetup& setup, const std::function<double()>& draw) {

@@ -54,6 +54,18 @@ std::string TownWave(int index);
 // The towns as the question lists them, in two columns of six: alphabetical, top to bottom.
 const std::array<int, TownCount>& TownsAlphabetical();
 
+// --- The course in words --------------------------------------------------------------------
+
+// Where a bike stands, for a learner who cannot see the map: "Anna's bike is in Belfast.",
+// "Anna's bike is on square 5 of 37.", "Anna's bike is on square 8 of 37, a town." or "Anna's
+// bike is in London." (squares past London count as London). A town on the way is not named:
+// its name is the question the bike asks when it stops there.
+std::string BikeDescription(const std::string& name, int square);
+// Both bikes, then the dice's face while it shows (`dice` 1..6; 0 while no dice shows):
+// "Anna's bike is in Belfast. Ben's bike is on square 3 of 37. The dice shows three."
+std::string CourseDescription(const std::string& name1, int square1, const std::string& name2,
+                              int square2, int dice);
+
 // --- Numbers in words ---------------------------------------------------------------------
 
 // "one" .. "forty" ("twenty-one"); an empty text outside 1..40.

@@ -439,3 +439,29 @@ TEST_F(RaceTest, VerbsOutOfTurnChangeNothing) {
 }
 
 }  // namespace
+
+// The course in words names each bike's place without giving away a town's name, which is the
+// question asked when a bike stops there; the dice is said only while it shows a face.
+TEST(TourCourse, TheCourseIsDescribedInWords) {
+  const int town = TownAt(1).square;
+  const struct {
+    int square1, square2, dice;
+    std::string words;
+  } cases[] = {
+      {0, 0, 0, "Anna's bike is in Belfast. Ben's bike is in Belfast."},
+      {5, 0, 4, "Anna's bike is on square 5 of 37. Ben's bike is in Belfast. The dice shows four."},
+      {town, 2, 0,
+       "Anna's bike is on square " + std::to_string(town) + " of 37, a town. Ben's bike is on "
+       "square 2 of 37."},
+      {36, 37, 6, "Anna's bike is on square 36 of 37. Ben's bike is in London. The dice shows six."},
+      {40, -1, 7, "Anna's bike is in London. Ben's bike is in Belfast."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    EXPECT_EQ(CourseDescription("Anna", c.square1, "Ben", c.square2, c.dice), c.words);
+  }
+  for (int square = 1; square < FinishSquare; ++square) {
+    const std::string words = BikeDescription("Anna", square);
+    for (int t = 0; t < TownCount; ++t) EXPECT_EQ(words.find(TownAt(t).name), std::string::npos) << words;
+  }
+}

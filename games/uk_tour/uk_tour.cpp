@@ -11,6 +11,7 @@
 #include "controls/animated_picture/ani_gif.h"
 #include "games/uk_tour/tour_map.h"
 #include "games/uk_tour/tour_pictures.h"
+#include "shell/accessibility.h"
 #include "shell/again_panel.h"
 #include "shell/art.h"
 #include "shell/answer_box.h"
@@ -395,6 +396,7 @@ void UkTour::StopGame() {
   ShowRaceMarkers(false);
   for (QLabel* bike : m_bikes) bike->hide();
   m_twoTokens->hide();
+  Describe(m_map, {});
   m_optionFrame->hide();
   m_nameFrame->hide();
   GameScreen::StopGame();  // cancels every step still waiting and the move timer
@@ -457,8 +459,10 @@ void UkTour::NewTourGame() {
   PutBikesOnBelfast();
   const Settings& s = settings();
   Randomize();
-  BeginTurn(m_race.NewRace({m_raceMode, s.TourSums, s.Player1Name, s.Player2Name},
-                           [] { return Rnd(); }));
+  const tour::TurnStart turn =
+      m_race.NewRace({m_raceMode, s.TourSums, s.Player1Name, s.Player2Name}, [] { return Rnd(); });
+  DescribeCourse();
+  BeginTurn(turn);
 }
 
 void UkTour::NextTurn() {
@@ -532,6 +536,8 @@ void UkTour::PlaySequence() {
              m_diceStop->setAccessibleName(
                  QString("The dice, showing %1").arg(QStr(tour::NumberToWord(m_stillFace))));
              m_diceStop->show();
+             m_diceShown = m_stillFace;
+             DescribeCourse();
              m_throw->show();
              m_throw->raise();
              m_throw->setFocus();
@@ -590,6 +596,8 @@ void UkTour::ThrowDice() {
   m_turnBubble->hide();
   m_diceStop->hide();
   m_diceRoll->hide();
+  m_diceShown = 0;
+  DescribeCourse(false);
   Background->setFocus();
   Randomize();
   const int value = m_race.Throw([] { return Rnd(); });
@@ -603,6 +611,8 @@ void UkTour::ThrowDice() {
     m_diceWord->setAccessibleName(m_diceWord->text());
     m_diceWord->show();
     m_diceWord->raise();
+    m_diceShown = value;
+    DescribeCourse();
     m_moveTimer.setEnabled(true);
   });
 }
@@ -617,6 +627,7 @@ void UkTour::MoveTick() {
   }
   m_moveTimer.setEnabled(false);
   HideDice();
+  DescribeCourse();
   switch (tick.kind) {
     case Kind::AskTown: AskTown(); return;
     case Kind::NextTurn: NextTurn(); return;
@@ -636,6 +647,8 @@ void UkTour::PlaceBike(const tour::MoveTick& step) {
   bike->setAccessibleName(QString("%1's bike on square %2")
                               .arg(QStr(m_race.NameOf(m_race.CurrentPlayer())))
                               .arg(step.square));
+  m_bikeSquares[m_race.CurrentPlayer() == Player::One ? 0 : 1] = step.square;
+  DescribeCourse(false);
   if (step.together) {
     m_twoTokens->move(bike->pos());
     m_twoTokens->show();
@@ -647,6 +660,7 @@ void UkTour::HideDice() {
   m_diceRoll->hide();
   m_diceStop->hide();
   m_diceWord->hide();
+  m_diceShown = 0;
 }
 
 // --- The town question ------------------------------------------------------------------
@@ -768,4 +782,12 @@ void UkTour::PutBikesOnBelfast() {
   m_twoTokens->move(Px(start.left), Px(start.top));
   m_twoTokens->show();
   m_twoTokens->raise();
+  m_bikeSquares = {0, 0};
+}
+
+void UkTour::DescribeCourse(bool announce) {
+  Describe(m_map,
+           QStr(tour::CourseDescription(m_race.NameOf(Player::One), m_bikeSquares[0],
+                                        m_race.NameOf(Player::Two), m_bikeSquares[1], m_diceShown)),
+           announce);
 }

@@ -67,10 +67,15 @@ class UkTour : public GameScreen {
   void ShowRaceMarkers(bool shown);
   void PutBikesOnBelfast();
   void ClearTownOptions();
+  // The map's words for where the bikes stand and the dice's face; `announce` tells them.
+  void DescribeCourse(bool announce = true);
 
   tour::TourRace m_race;
   tour::Mode m_raceMode = tour::Mode::Easy;
   int m_stillFace = 6;
+  // What the map shows: each bike's square, and the dice's face while one shows (0: none).
+  std::array<int, 2> m_bikeSquares{};
+  int m_diceShown = 0;
 
   QWidget* m_map = nullptr;
   std::array<QLabel*, tour::SpotCount> m_spots{};

@@ -14,6 +14,7 @@
 #include "shell/options2.h"
 #include "shell/settings.h"
 #include "shell/speech_bubble.h"
+#include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/ui.h"
@@ -634,3 +635,39 @@ TEST_F(UkTourTest, TwoBikesOnOneSquareShowBothPlayersColours) {
 }
 
 }  // namespace
+
+// A learner who cannot see the map hears where the bikes stand and what the dice shows, and
+// reads it again on the map; the whole turn is played by keys: the answer typed, Space on
+// "Throw the dice".
+TEST_F(UkTourTest, TheMapTellsWhereTheBikesStandAfterAMoveMadeByKeys) {
+  Announcements announced;
+  start(1);
+  QWidget* map = get("Picture1");
+  const QString atStart = "Anna's bike is in Belfast. Ben's bike is in Belfast.";
+  EXPECT_EQ(map->accessibleDescription(), atStart);
+  EXPECT_TRUE(announced.said(atStart));
+  EXPECT_EQ(bubble(2)->text(), "What's three plus four?");
+
+  answer("7");
+  advance(1000);
+  EXPECT_EQ(bubble(1)->text(), "Correct!");
+  EXPECT_TRUE(map->accessibleDescription().startsWith(atStart + " The dice shows "))
+      << map->accessibleDescription().toStdString();
+  auto* dice = get<QPushButton>("ComDice");
+  ASSERT_TRUE(shown(dice));
+  services.random.script({Face(2)});
+  key(dice, Qt::Key_Space, " ");
+  EXPECT_EQ(map->accessibleDescription(), atStart) << "the rolling dice shows no face yet";
+  advance(tour::RollMs + 10);
+  EXPECT_EQ(map->accessibleDescription(), atStart + " The dice shows two.");
+  EXPECT_TRUE(announced.said("The dice shows two."));
+  advance(3000);
+  const QString moved =
+      QString::fromStdString(tour::BikeDescription("Anna", 2)) + " Ben's bike is in Belfast.";
+  EXPECT_EQ(map->accessibleDescription(), moved);
+  EXPECT_TRUE(announced.said(moved));
+  EXPECT_EQ(screen->race().Position(tour::Player::One), 2);
+
+  screen->stopButton()->click();
+  EXPECT_EQ(map->accessibleDescription(), "");
+}

@@ -1,7 +1,9 @@
 #pragma once
 // Records what assistive technology is told while it lives: each announced widget with the
 // words a screen reader reads for it at that moment (its accessible name, then its
-// description, or a text control's text).
+// description, or a text control's text). Two views of the same record: AnnouncementRecorder
+// keeps the words joined; Announcements counts them per widget and keeps name and description
+// apart.
 #include <QAccessible>
 #include <QString>
 #include <QStringList>
@@ -50,4 +52,34 @@ class AnnouncementRecorder {
   }
 
   std::vector<Announcement> heard;
+};
+
+class Announcements {
+ public:
+  Announcements() {
+    ListenToAnnouncements([this](QWidget* w) {
+      heard.push_back(w);
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+      words.push_back(a ? a->text(QAccessible::Name) + '|' + a->text(QAccessible::Description)
+                        : QString());
+    });
+  }
+  ~Announcements() { ListenToAnnouncements({}); }
+  Announcements(const Announcements&) = delete;
+  Announcements& operator=(const Announcements&) = delete;
+
+  long count(const QWidget* w) const { return std::count(heard.begin(), heard.end(), w); }
+  // Whether some announcement's name or description held `text`.
+  bool said(const QString& text) const {
+    return std::any_of(words.begin(), words.end(),
+                       [&](const QString& w) { return w.contains(text); });
+  }
+  void clear() {
+    heard.clear();
+    words.clear();
+  }
+
+  std::vector<QWidget*> heard;
+  // Each announcement's accessible name and description, as "name|description".
+  std::vector<QString> words;
 };

@@ -1,25 +1,34 @@
 #!/bin/bash
 # run.sh [GAME | DRIVER.py] [OUTDIR]: Brightwick + Orca headless, driven by keyboard only.
-# GAME is a game's folder name (in_town, men_at_work, ...) and picks its driver drive_GAME.py
-# (In Town's is drive.py, the default). Needs the packages of `scripts/deps.sh --screen-reader`
-# and a built program (BW_PROGRAM, build/brightwick by default); writes OUTDIR/transcript.txt
-# (build/screen-reader, or build/screen-reader/GAME for a game named, by default).
+# GAME is a game's folder name (in_town, men_at_work, uk_tour, ...) and picks its driver,
+# drive_GAME.py (In Town's is drive.py, the default); `run.sh --driver-of GAME` only prints the
+# driver's path. Needs the packages of `scripts/deps.sh --screen-reader` and a built program
+# (BW_PROGRAM, build/brightwick by default); writes OUTDIR/transcript.txt (build/screen-reader,
+# or build/screen-reader/GAME for a game named, by default).
 # Xvfb (private display) + openbox, a private session bus with the accessibility bus,
 # speech-dispatcher whose only "voice" appends each utterance to OUTDIR/speech.log,
 # Orca with --debug-file OUTDIR/orca-debug.log, a pyatspi event logger (OUTDIR/events.log),
 # then DRIVER (xdotool keys). Every process started here is stopped by its PID at the end.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-driver=${1:-$here/drive.py}
+driver_of() {
+  case $1 in
+    *.py) echo "$1" ;;
+    ""|in_town) echo "$here/drive.py" ;;
+    *) echo "$here/drive_$1.py" ;;
+  esac
+}
+if [[ ${1:-} == --driver-of ]]; then driver_of "${2:-}"; exit 0; fi
+driver=$(driver_of "${1:-}")
+[[ -e $driver ]] || { echo "no driver $driver" >&2; exit 2; }
 out=${2:-$here/../../build/screen-reader}
-if [[ $driver != *.py ]]; then
-  [[ -z ${2:-} ]] && out=$here/../../build/screen-reader/$driver
-  if [[ $driver == in_town ]]; then driver=$here/drive.py; else driver=$here/drive_$driver.py; fi
-  [[ -f $driver ]] || { echo "no driver $driver" >&2; exit 2; }
-fi
+if [[ -z ${2:-} && -n ${1:-} && $1 != *.py ]]; then out=$here/../../build/screen-reader/$1; fi
 BW_PROGRAM=${BW_PROGRAM:-$here/../../build/brightwick}
 export BW_PROGRAM=$(cd "$(dirname "$BW_PROGRAM")" && pwd)/$(basename "$BW_PROGRAM")
 rm -rf "$out"; mkdir -p "$out"; out=$(cd "$out" && pwd)
+# Orca will not start while another Orca of the same user runs (another run on this machine):
+# wait for it, up to ten minutes.
+for _ in $(seq 600); do pgrep -x orca >/dev/null || break; sleep 1; done
 disp=$(( 200 + RANDOM % 500 ))
 while [[ -e /tmp/.X11-unix/X$disp ]]; do disp=$(( 200 + RANDOM % 500 )); done
 Xvfb :$disp -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
