@@ -31,9 +31,6 @@ class ModeSelector : public OkCancelDialog {
   void EnableOk();
 };
 
-// The name the games' tests still use.
-using GameSelecter = ModeSelector;
-
 // The third option's caption for game 1..10, or nullptr when the game has none.
 const char* ThirdOptionCaption(int game);
 

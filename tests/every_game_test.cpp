@@ -63,7 +63,7 @@ class EveryGameTest : public ScreenTest, public ::testing::WithParamInterface<Pl
     ASSERT_TRUE(screen.startButton()->isVisible());
     screen.startButton()->click();
     advance(20);
-    GameSelecter& selecter = Form<GameSelecter>();
+    ModeSelector& selecter = Form<ModeSelector>();
     selecter.Option1[static_cast<std::size_t>(GetParam().mode)]->click();
     selecter.OKButton->click();
     screen.activateWindow();

@@ -66,7 +66,7 @@ class ScaleTest : public ScreenTest, public ::testing::WithParamInterface<int> {
     ASSERT_TRUE(screen.startButton()->isVisible());
     screen.startButton()->click();
     advance(20);
-    GameSelecter& selecter = Form<GameSelecter>();
+    ModeSelector& selecter = Form<ModeSelector>();
     selecter.Option1[static_cast<std::size_t>(mode)]->click();
     selecter.OKButton->click();
     advance(3000);

@@ -142,7 +142,7 @@ class SchoolTest : public GameScreenTest<School, 7> {
   void startCancelled(School& f) {
     f.startButton()->click();
     advance(20);
-    Form<GameSelecter>().CancelButton->click();
+    Form<ModeSelector>().CancelButton->click();
   }
 
   // The screen as "Stop" leaves it.

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   for (int viewTime : {6000, 24000}) {
     settings().ViewTime = viewTime;
     pongo.startButton()->click();
-    GameSelecter& selecter = Form<GameSelecter>();
+    ModeSelector& selecter = Form<ModeSelector>();
     WaitUntil([&] { return selecter.isVisible() && !selecter.Timer1.enabled(); });
     selecter.Option1[2]->click();
     selecter.OKButton->click();

@@ -189,7 +189,7 @@ TEST_F(PongoTest, PongoFliesInLandsAfter25TicksAndGreetsBeforeTheButtonsWork) {
   EXPECT_TRUE(AtRest(t));
   t.startButton()->click();
   advance(20);
-  EXPECT_FALSE(Form<GameSelecter>().isVisible()) << "Start does nothing yet";
+  EXPECT_FALSE(Form<ModeSelector>().isVisible()) << "Start does nothing yet";
 
   advance(Landing - 20 - 1);
   EXPECT_TRUE(shown(ui.PongoImage));

@@ -503,7 +503,7 @@ TEST_F(ThreeRowTest, TheTurnGoesOnAcrossStopAndVisitsToTheMenu) {
   // Cancelling the mode selector leaves the screen as "Stop" left it.
   t.startButton()->click();
   advance(20);
-  Form<GameSelecter>().CancelButton->click();
+  Form<ModeSelector>().CancelButton->click();
   EXPECT_FALSE(shown(ui.Bubble1) || shown(ui.Text1));
   EXPECT_TRUE(shown(t.startButton()));
 }

@@ -50,7 +50,7 @@ class GameScreenTest : public ScreenTest {
   // The mode chosen in the open selector and "OK"; the screen is active again afterwards
   // where the fixture keeps it so.
   void chooseMode(int mode) {
-    GameSelecter& g = Form<GameSelecter>();
+    ModeSelector& g = Form<ModeSelector>();
     g.Option1[static_cast<std::size_t>(mode)]->click();
     g.OKButton->click();
     if (activeWindow) QApplication::setActiveWindow(&Screen(Game));
