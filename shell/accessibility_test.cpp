@@ -257,6 +257,7 @@ TEST_F(AnnouncementTest, ALabelAnnouncedIsSaidThroughANotificationOfItsWindow) {
   Announce(label);
   EXPECT_EQ(accessible(window.findChild<QWidget*>("Announcer"))->text(QAccessible::Name),
             "What do you call a man who catches fish? Press Enter to hear the question again");
+}
 
 // A board's words are read with it on request, and each change is announced as a notification
 // of its window appearing with the board's name and words (a screen reader passes over the

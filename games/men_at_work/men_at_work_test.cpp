@@ -617,16 +617,6 @@ TEST_F(MenAtWorkTest, AWholeEasyGameWonAcrossTheBoard) {
 
 namespace {
 
-// Collects what is announced to assistive technology while it lives.
-struct Announcements {
-  Announcements() {
-    ListenToAnnouncements([this](QWidget* w) { heard.push_back(w); });
-  }
-  ~Announcements() { ListenToAnnouncements({}); }
-  long count(QWidget* w) const { return std::count(heard.begin(), heard.end(), w); }
-  std::vector<QWidget*> heard;
-};
-
 QString AccessibleName(QWidget* w) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
   return accessible ? accessible->text(QAccessible::Name) : QString();
