@@ -21,6 +21,9 @@ void UseScale(double scale) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A logout or a shutdown may come while the program starts: it ends the program as "End"
+  // does once the event loop runs, never kills it half made.
+  CatchTerminationSignals();
   // The scale is Qt's own: every window, font, picture and mouse position follows it, and art
   // drawn in code is drawn at the screen's pixels. Qt reads it once, when the application is
   // made, so a scale chosen from the screen's size makes the application a second time.

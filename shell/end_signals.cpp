@@ -39,13 +39,22 @@ void ReadAllAndEnd() {
 
 }  // namespace
 
-void EndProgramOnSignals() {
+void CatchTerminationSignals() {
   if (g_wakeUp[0] >= 0) return;
   // Non-blocking both ways: a burst of signals must never stall the handler or the loop.
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_wakeUp) != 0) return;
+  Catch(SIGTERM);
+  Catch(SIGINT);
+}
+
+void EndProgramOnSignals() {
+  static bool handedOver = false;
+  if (handedOver) return;
+  CatchTerminationSignals();
+  if (g_wakeUp[1] < 0) return;
+  handedOver = true;
+  // A signal that came before is waiting in the socket: the notifier acts on it at once.
   auto* notifier =
       new QSocketNotifier(g_wakeUp[1], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { ReadAllAndEnd(); });
-  Catch(SIGTERM);
-  Catch(SIGINT);
 }
