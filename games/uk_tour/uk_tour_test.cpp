@@ -88,6 +88,10 @@ class UkTourTest : public GameScreenTest<UkTour, 9> {
   // wrong.
   void playToAWinForPlayerOne() {
     start(1);
+    raceToAWinForPlayerOne();
+  }
+  // The same race from its first question on.
+  void raceToAWinForPlayerOne() {
     answerRightAndMove(6);
     nameTownRight();
     throwAndMove(6);
@@ -452,19 +456,7 @@ TEST_F(UkTourTest, AWinnerNamedNoahHearsTheWinningSequenceAgain) {
   click(bubble(1));
   advance(3000);
   EXPECT_EQ(soundsSince(clicked).size(), 4u) << "the question only";
-  answerRightAndMove(6);
-  nameTownRight();
-  throwAndMove(6);
-  missTurn();
-  for (int i = 0; i < 3; ++i) {
-    answerRightAndMove(6);
-    if (shown(get("TownFrame1"))) {
-      nameTownRight();
-      throwAndMove(6);
-    }
-    missTurn();
-  }
-  answerRightAndMove(6);
+  raceToAWinForPlayerOne();
   ASSERT_EQ(bubble(2)->text(), "Well done!\nNoah wins.");
   advance(1500);
   const long long replay = services.clock.elapsed();
