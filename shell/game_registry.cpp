@@ -27,6 +27,12 @@ const GameInfo& GameOf(int game) {
   return found->second;
 }
 
+std::vector<int> GameNumbers() {
+  std::vector<int> numbers;
+  for (const auto& [number, game] : games()) numbers.push_back(number);
+  return numbers;
+}
+
 std::vector<const GameInfo*> RegisteredGames() {
   std::vector<const GameInfo*> list;
   for (const auto& [number, game] : games()) list.push_back(&game);

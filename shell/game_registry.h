@@ -12,10 +12,6 @@
 class QWidget;
 struct Settings;
 
-// The games the program is built with, numbered 1..GameCount (the order of CurrentGame). The
-// registry test checks that exactly these numbers are registered.
-inline constexpr int GameCount = 10;
-
 // What the set-up of a visit shows.
 enum class SetUpShows {
   StartAndMenu,
@@ -63,7 +59,7 @@ struct OwnedSettings {
 };
 
 struct GameInfo {
-  int number = 0;                 // 1..GameCount, the order of CurrentGame
+  int number = 0;                 // 1, 2, ...: the order of CurrentGame
   const char* formName = "";      // "InTown", "Window", ...
   const char* caption = "";       // "In Town", ...
   GameFrame frame{};
@@ -83,3 +79,5 @@ const GameInfo& GameOf(int game);
 bool IsGame(int game);
 // Every registered game, in the order of their numbers.
 std::vector<const GameInfo*> RegisteredGames();
+// The numbers of the registered games, in order.
+std::vector<int> GameNumbers();

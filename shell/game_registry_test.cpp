@@ -14,6 +14,8 @@
 
 namespace {
 using S = SetUpShows;
+// The games this program is built with.
+constexpr int GameCount = 10;
 
 TEST(GameRegistry, HoldsTheTenGamesNumberedOneToTenEachOnce) {
   const auto games = RegisteredGames();

@@ -345,13 +345,13 @@ TEST_P(EveryGameBoxTest, APasteReadsAsTheSameKeysTyped) {
 
 std::vector<Play> EveryGame() {
   std::vector<Play> out;
-  for (int game = 1; game <= GameCount; ++game) out.push_back({game, 1});
+  for (int game : GameNumbers()) out.push_back({game, 1});
   return out;
 }
 
 std::vector<Play> EveryGameInBothModes() {
   std::vector<Play> out;
-  for (int game = 1; game <= GameCount; ++game)
+  for (int game : GameNumbers())
     for (int mode : {1, 2}) out.push_back({game, mode});
   return out;
 }

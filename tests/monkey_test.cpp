@@ -191,7 +191,7 @@ class MonkeyTest : public ScreenTest {
     // The keyboard focus lands on "Stop" only when the learner puts it there: one stray
     // Enter or Space there would end the game.
     QWidget* focus = QApplication::focusWidget();
-    for (int g = 1; g <= GameCount; ++g) {
+    for (int g : GameNumbers()) {
       if (ScreenLoaded(g) && focus == Screen(g).stopButton() && focus != focusBefore) {
         ASSERT_TRUE(tabbed) << "step " << step << ": the focus fell on Stop in game " << g;
       }
@@ -200,7 +200,7 @@ class MonkeyTest : public ScreenTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && IsMainWindow(w)) ++mains;
     ASSERT_EQ(mains, 1) << "step " << step << ": " << mains << " main windows in front";
-    for (int g = 1; g <= GameCount; ++g) {
+    for (int g : GameNumbers()) {
       if (ScreenLoaded(g) && !Screen(g).isVisible()) {
         ASSERT_FALSE(Screen(g).busy())
             << "step " << step << ": game " << g << " still runs on its hidden screen";
@@ -217,7 +217,7 @@ class MonkeyTest : public ScreenTest {
     long beforeLastRoundKiB = 0;
     for (int round = 0; round < rounds; ++round) {
       beforeLastRoundKiB = ResidentKiB();
-      for (int game = 1; game <= GameCount; ++game) {
+      for (int game : GameNumbers()) {
         SCOPED_TRACE("round " + std::to_string(round + 1) + ", starting from game " +
                      std::to_string(game) + ", seed " + std::to_string(seed));
         backToMenu(menu);
@@ -238,13 +238,13 @@ class MonkeyTest : public ScreenTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && !IsMainWindow(w)) w->hide();
     // A learner waits for "Menu" when a screen holds it back for a moment (Pongo's greeting).
-    for (int g = 1; g <= GameCount; ++g)
+    for (int g : GameNumbers())
       if (ScreenLoaded(g) && Screen(g).isVisible()) {
         for (int wait = 0; wait < 100 && !Screen(g).menuButton()->isEnabled(); ++wait) advance(100);
         Screen(g).menuButton()->click();
       }
     if (!menu.isVisible()) {
-      for (int g = 1; g <= GameCount; ++g)
+      for (int g : GameNumbers())
         if (ScreenLoaded(g)) Screen(g).hide();
       menu.show();
     }

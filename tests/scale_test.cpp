@@ -125,7 +125,7 @@ TEST_P(ScaleTest, EveryScreenIsDrawnAtTheScreensPixelsInEveryMode) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ScaleTest, ::testing::Range(1, GameCount + 1),
+INSTANTIATE_TEST_SUITE_P(Games, ScaleTest, ::testing::ValuesIn(GameNumbers()),
                          [](const auto& info) {
                            return std::string(GameOf(info.param).formName);
                          });
