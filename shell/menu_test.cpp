@@ -187,6 +187,8 @@ TEST_F(MenuTest, TheMenuButtonsCarryTheirCaptionsAndPlaces) {
   EXPECT_EQ(menu.windowTitle(), "Brightwick");
   EXPECT_EQ(menu.SelectGame[0]->text(), "In Town");
   EXPECT_EQ(menu.SelectGame[4]->accessibleName(), "Pongo");
+  // Pongo's picture comes with the game's registration, not from the shell.
+  EXPECT_FALSE(menu.SelectGame[4]->icon().pixmap(menu.SelectGame[4]->iconSize()).isNull());
   EXPECT_EQ(menu.SelectGame[9]->text(), "Men at Work");
   EXPECT_EQ(menu.SelectGame[6]->geometry(), QRect(24, 24 + 64 * 6, 201, 37));
   EXPECT_EQ(menu.SelectGame[7]->geometry().topLeft(), QPoint(712, 24));

@@ -29,7 +29,7 @@ const bool registered = RegisterGame({
                    .column = 0,
                    .row = 4,
                    .colour = 0x00000000,
-                   .picture = ":/art/pongo_button.svg",
+                   .picture = ":/pongo/pongo_button.svg",
                    .pictureName = "Pongo"},
     .openOptions = [](QWidget* over, std::function<void()> then) {
       OpenOptions4(TimeToAnswer, over, std::move(then));
