@@ -309,11 +309,14 @@ void Family::SayAnswer() {
 
 void Family::ReopenQuestionBox() {
   if (!m_game.running()) return;
-  m_questionBox->clear();
+  // The box takes the focus before it is emptied: a screen reader that reads the emptying of
+  // a box it finds focused takes that box for the focus silently, and would then say nothing
+  // of the box coming back (nor of the row it says).
   m_questionBox->setEnabled(true);
-  m_questionBox->setCursorPosition(0);
   m_questionBox->show();
   m_questionBox->setFocus();
+  m_questionBox->clear();
+  m_questionBox->setCursorPosition(0);
 }
 
 // --- The end of a game --------------------------------------------------------------------

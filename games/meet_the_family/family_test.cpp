@@ -624,12 +624,20 @@ TEST_F(FamilyTest, EnterTakesTheFocusStraightToTheBackground) {
 // may drop, and which the box taking the focus back two seconds later cuts short: the box then
 // says the row itself, read with the focus. It says nothing of an earlier game, nor after a
 // question refused.
-TEST_F(FamilyTest, TheReopenedBoxSaysTheQuestionAndItsResult) {
+TEST_F(FamilyTest, TheReopenedBoxTakesTheFocusAndSaysTheQuestionAndItsResult) {
   activeWindow = true;
   Family& f = open();
   start(f, 1, 8, 5);  // the brother and the aunt
   EXPECT_EQ(AccessibleWords(ui.Text1), "Your question");
+  // The box has the focus when it is emptied: a screen reader that sees a focused box emptied
+  // takes it for the focus without a word, and would not read the box coming back.
+  std::vector<bool> focusedWhenEmptied;
+  const auto watch = QObject::connect(ui.Text1, &QLineEdit::textChanged, &f, [&](const QString& text) {
+    if (text.isEmpty()) focusedWhenEmptied.push_back(QApplication::focusWidget() == ui.Text1);
+  });
   askAndWait("Are they your brother and your mother?");
+  QObject::disconnect(watch);
+  EXPECT_EQ(focusedWhenEmptied, std::vector<bool>{true});
   EXPECT_EQ(QApplication::focusWidget(), ui.Text1);
   EXPECT_EQ(AccessibleWords(ui.Text1), "Your question Your brother and your mother? 1 correct. 5 questions left.");
   askAndWait("Are they your sister and your mother?");
