@@ -213,8 +213,6 @@ class ShowWatcher : public QObject {
 const std::map<std::string, QStringList> NotYetHeard = {
     {"Robbers", {"DescText"}},
     {"Shops", {"Item(", "Label1", "Points", "Speak("}},
-    {"Family", {"Question("}},
-    {"Tour", {"Label3", "Label6"}},
 };
 
 bool IsControl(QWidget* w) {

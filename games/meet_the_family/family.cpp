@@ -200,6 +200,7 @@ void Family::StopGame() {
   m_again->hide();
   m_bubble->clear();
   m_questionBox->clear();
+  Describe(m_questionBox, {}, false);
   m_questionBox->hide();
   m_turnButtons->hide();
   Describe(m_albumPage, {});
@@ -234,6 +235,7 @@ void Family::NewGame(Mode mode) {
   m_table->show();
   m_wordList->setVisible(mode == Mode::Easy);
   m_turnButtons->hide();
+  Describe(m_questionBox, {}, false);
   PlaySound(family::GreetingSound);
   m_bubble->say(family::GreetingText, {{family::WaveDelayMs, family::GreetingSound}});
   m_questionBox->ready();
@@ -243,8 +245,12 @@ void Family::QuestionEntered() {
   if (!m_game.running() || !m_questionBox->isEnabled()) return;
   const std::string question = family::WithQuestionMark(m_questionBox->text().toStdString());
   m_questionBox->setText(QStr(question));
-  m_questionBox->setEnabled(false);
+  // The focus goes to the background before the box is disabled: a focused box that is
+  // disabled hands the focus on to the next control (the word list's first word, or a frame
+  // button), a focus change that a screen reader would follow and announce.
   Background->setFocus();
+  m_questionBox->setEnabled(false);
+  Describe(m_questionBox, {}, false);
   const Reply reply = m_game.Ask(question);
   switch (reply.kind) {
     case Reply::Kind::Refused:
@@ -286,6 +292,10 @@ void Family::Answered(const Reply& reply) {
   m_scores[row]->setAccessibleName(QString("%1 correct").arg(reply.result));
   if (reply.kind != Reply::Kind::Answered) return;
   m_bubble->say(QStr(reply.text), {{family::WaveDelayMs, m_game.answerSound()}});
+  // Peter's bubble is a notification, which a screen reader still busy with the learner's
+  // typing may drop, and which the box taking the focus back two seconds later cuts short:
+  // the box then says the row itself, read with the focus, which is never dropped.
+  Describe(m_questionBox, QStr(family::AnswerInWords(reply)), false);
   SayAnswer();
 }
 
@@ -299,11 +309,14 @@ void Family::SayAnswer() {
 
 void Family::ReopenQuestionBox() {
   if (!m_game.running()) return;
-  m_questionBox->clear();
+  // The box takes the focus before it is emptied: a screen reader that reads the emptying of
+  // a box it finds focused takes that box for the focus silently, and would then say nothing
+  // of the box coming back (nor of the row it says).
   m_questionBox->setEnabled(true);
-  m_questionBox->setCursorPosition(0);
   m_questionBox->show();
   m_questionBox->setFocus();
+  m_questionBox->clear();
+  m_questionBox->setCursorPosition(0);
 }
 
 // --- The end of a game --------------------------------------------------------------------

@@ -155,6 +155,12 @@ std::string PhotosInWords(int left, int right) {
   return PhotoTitle(left) + " on the left, my " + PersonWord(right) + " on the right.";
 }
 
+std::string AnswerInWords(const Reply& reply) {
+  const int left = QuestionLimit - 1 - reply.row;
+  return reply.rowText + " " + std::to_string(reply.result) + " correct. " + std::to_string(left) +
+         (left == 1 ? " question left." : " questions left.");
+}
+
 std::string AlbumPageInWords(const AlbumPage& page) {
   return "Page " + std::to_string(page.page) + " of the album: my " + PersonWord(page.left) +
          " on the left, my " + PersonWord(page.right) + " on the right.";

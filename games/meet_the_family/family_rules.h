@@ -182,6 +182,11 @@ struct Reply {
   bool cursorBeforeMark = false;  // Refused: the cursor goes before the final "?"
 };
 
+// A row of the table as the question box says it when it takes the focus back after Peter's
+// answer: "Your brother and your aunt? 1 correct. 5 questions left." (the row's question, its
+// result, and what is left of the six).
+std::string AnswerInWords(const Reply& reply);
+
 // The end of a game: the two photos turned round and named, and the verdict.
 struct Ending {
   HiddenPeople hidden;

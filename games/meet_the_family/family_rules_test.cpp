@@ -408,3 +408,24 @@ TEST(FamilyAlbum, ThePhotosAreDescribedInWords) {
   };
   for (const auto& c : pages) EXPECT_EQ(AlbumPageInWords(AlbumPageAt(c.page)), c.words) << c.page;
 }
+
+// What the question box says of the last row when it takes the focus back: the question, its
+// result and the questions left, so that a learner who missed Peter's answer still hears it.
+TEST(FamilyAnswers, TheLastRowIsSaidInWords) {
+  const struct {
+    int row, result;
+    const char* words;
+  } rows[] = {
+      {0, 1, "Your brother and your aunt? 1 correct. 5 questions left."},
+      {3, 0, "Your brother and your aunt? 0 correct. 2 questions left."},
+      {4, 1, "Your brother and your aunt? 1 correct. 1 question left."},
+  };
+  for (const auto& c : rows) {
+    Reply reply;
+    reply.kind = Reply::Kind::Answered;
+    reply.row = c.row;
+    reply.rowText = "Your brother and your aunt?";
+    reply.result = c.result;
+    EXPECT_EQ(AnswerInWords(reply), c.words) << c.row;
+  }
+}

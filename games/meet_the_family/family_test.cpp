@@ -597,3 +597,57 @@ TEST_F(FamilyTest, ThePhotosAreDescribedAndEachChangeIsAnnounced) {
   ui.ComShut->click();
   EXPECT_EQ(ui.Album->accessibleDescription(), "");
 }
+
+// Enter takes the focus from the question box straight to the background: the box, disabled
+// while Peter answers, hands it to no control on the way (the word list's first word in the
+// easy game, the next control in the harder one), which a screen reader would follow and read.
+TEST_F(FamilyTest, EnterTakesTheFocusStraightToTheBackground) {
+  activeWindow = true;
+  Family& f = open();
+  for (int mode : {1, 2}) {
+    start(f, mode, 8, 5);
+    ASSERT_EQ(QApplication::focusWidget(), ui.Text1) << mode;
+    std::vector<QWidget*> focused;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged,
+                                        [&](QWidget*, QWidget* now) { focused.push_back(now); });
+    ask("Are they your brother and your mother?");
+    QObject::disconnect(watch);
+    EXPECT_EQ(focused, std::vector<QWidget*>{f.Background}) << "mode " << mode;
+    advance(20 + 2000);
+    EXPECT_EQ(QApplication::focusWidget(), ui.Text1) << mode;
+    f.stopButton()->click();
+    advance(20);
+  }
+}
+
+// Peter's answer is a notification, which a screen reader still busy with the learner's typing
+// may drop, and which the box taking the focus back two seconds later cuts short: the box then
+// says the row itself, read with the focus. It says nothing of an earlier game, nor after a
+// question refused.
+TEST_F(FamilyTest, TheReopenedBoxTakesTheFocusAndSaysTheQuestionAndItsResult) {
+  activeWindow = true;
+  Family& f = open();
+  start(f, 1, 8, 5);  // the brother and the aunt
+  EXPECT_EQ(AccessibleWords(ui.Text1), "Your question");
+  // The box has the focus when it is emptied: a screen reader that sees a focused box emptied
+  // takes it for the focus without a word, and would not read the box coming back.
+  std::vector<bool> focusedWhenEmptied;
+  const auto watch = QObject::connect(ui.Text1, &QLineEdit::textChanged, &f, [&](const QString& text) {
+    if (text.isEmpty()) focusedWhenEmptied.push_back(QApplication::focusWidget() == ui.Text1);
+  });
+  askAndWait("Are they your brother and your mother?");
+  QObject::disconnect(watch);
+  EXPECT_EQ(focusedWhenEmptied, std::vector<bool>{true});
+  EXPECT_EQ(QApplication::focusWidget(), ui.Text1);
+  EXPECT_EQ(AccessibleWords(ui.Text1), "Your question Your brother and your mother? 1 correct. 5 questions left.");
+  askAndWait("Are they your sister and your mother?");
+  EXPECT_EQ(AccessibleWords(ui.Text1), "Your question Your sister and your mother? 0 correct. 4 questions left.");
+  ask("Is it your father?");  // "Two people, please!"
+  pressMessageOk();
+  EXPECT_EQ(QApplication::focusWidget(), ui.Text1);
+  EXPECT_EQ(AccessibleWords(ui.Text1), "Your question");
+  f.stopButton()->click();
+  advance(20);
+  start(f, 1, 8, 5);
+  EXPECT_EQ(AccessibleWords(ui.Text1), "Your question");
+}

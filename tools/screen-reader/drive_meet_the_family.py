@@ -23,8 +23,10 @@ def score_of(bubble):
 
 
 def bubble():
+    # Peter's bubble, not the window's announcer (a notification too, saying what the photos show)
     for t in texts(("notification",)):
-        return t
+        if score_of(t) is not None or t.startswith(("Who", "I win")):
+            return t
     return ""
 
 
@@ -42,6 +44,8 @@ def main():
         said = bubble()
         score = score_of(said)
         remark(f"[AT-SPI] Peter: {said!r}")
+        if score is not None and score < 2 and wait_until(lambda: focused()[1] == "Your question" and "enabled" in focused()[2], 6):
+            remark(f"[AT-SPI] the box says: {description('Your question')!r}")
         if score == 2 or find(name="Same again?"):
             break
         if score is not None:
