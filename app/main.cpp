@@ -11,7 +11,7 @@
 #include "shell/scale.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 #include "shell/window_frame.h"
 
 namespace {

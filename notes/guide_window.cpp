@@ -18,7 +18,7 @@
 #include "shell/forms.h"
 #include "shell/message_box.h"
 #include "shell/modal.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 const char* const kGuideTitle = "Brightwick user guide";

@@ -12,12 +12,12 @@
 #include "notes/flags.h"
 #include "notes/guide_window.h"
 #include "notes/page_text.h"
-#include "shell/art.h"
+#include "shell/kit/art.h"
 #include "shell/forms.h"
 #include "shell/message_box.h"
 #include "shell/modal.h"
 #include "shell/settings.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 

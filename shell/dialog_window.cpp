@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "shell/accessibility.h"
+#include "shell/kit/accessibility.h"
 #include "shell/modal.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 DialogWindow::DialogWindow(const char* formName, const QString& title, double widthTwips,
                            double heightTwips)

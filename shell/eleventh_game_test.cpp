@@ -6,7 +6,7 @@
 
 #include "shell/forms.h"
 #include "shell/game_registry.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/game_selecter.h"
 #include "shell/menu.h"
 #include "shell/settings.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 
 namespace {
 struct Entry {

@@ -4,9 +4,9 @@
 
 #include "shell/forms.h"
 #include "shell/game_registry.h"
-#include "shell/option_controls.h"
+#include "shell/options/option_controls.h"
 #include "shell/settings.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 const char* ThirdOptionCaption(int game) { return IsGame(game) ? GameOf(game).thirdMode : nullptr; }
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/ok_cancel_dialog.h"
+#include "shell/options/ok_cancel_dialog.h"
 
 // The window keeps the object name "GameSelecter".
 class ModeSelector : public OkCancelDialog {

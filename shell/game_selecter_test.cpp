@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "shell/forms.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/testing/screen_test.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 
-#include "shell/art.h"
+#include "shell/kit/art.h"
 #include "shell/forms.h"
 #include "shell/game_registry.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/services.h"
 #include "shell/settings.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 #include "shell/window_frame.h"
 
 Menu::Menu() {

@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include "shell/forms.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/menu.h"
-#include "shell/options2.h"
+#include "shell/options/options2.h"
 #include "shell/startup.h"
 #include "shell/testing/screen_test.h"
 #include "shell/window_frame.h"

@@ -1,9 +1,9 @@
 #include "shell/message_box.h"
 
-#include "shell/accessibility.h"
+#include "shell/kit/accessibility.h"
 #include "shell/forms.h"
 #include "shell/services.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 MessageBox::MessageBox() : ClosableDialog("MessageBox", "Brightwick", 3600, 1710) {
   // An alert: a screen reader reads its text with the focused "OK".

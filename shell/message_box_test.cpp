@@ -4,10 +4,10 @@
 #include <QAbstractScrollArea>
 
 #include "games/through_the_window/window_options.h"
-#include "shell/options1.h"
-#include "shell/options2.h"
-#include "shell/options4.h"
-#include "shell/options_test_fixture.h"
+#include "shell/options/options1.h"
+#include "shell/options/options2.h"
+#include "shell/options/options4.h"
+#include "shell/options/options_test_fixture.h"
 
 namespace {
 class MessageBoxTest : public OptionsTest {

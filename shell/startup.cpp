@@ -9,7 +9,7 @@
 #include "shell/menu.h"
 #include "shell/scale.h"
 #include "shell/settings.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 #include "shell/window_frame.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "shell/services.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 constexpr const char* MainWindowProperty = "brightwickMainWindow";

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
 #include "shell/forms.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/game_selecter.h"
 #include "shell/menu.h"
-#include "shell/speech_bubble.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/announcements.h"
 #include "shell/testing/screen_test.h"
 

@@ -24,7 +24,7 @@
 
 #include "notes/help.h"
 #include "shell/forms.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/menu.h"
 #include "shell/program_services.h"
 #include "shell/services.h"

@@ -10,7 +10,7 @@
 #include "controls/animated_picture/ani_gif.h"
 #include "controls/animated_picture/test_gif.h"
 #include "shell/testing/screen_test.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 class AniGifTest : public ScreenTest {
  protected:

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "shell/game_registry.h"
-#include "shell/options4.h"
+#include "shell/options/options4.h"
 #include "shell/settings.h"
 
 namespace {

@@ -10,15 +10,15 @@
 #include "games/at_school/school_art.h"
 #include "games/at_school/school_layout.h"
 #include "games/at_school/subject_pictures.h"
-#include "shell/art.h"
-#include "shell/accessibility.h"
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
-#include "shell/feedback.h"
+#include "shell/kit/art.h"
+#include "shell/kit/accessibility.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
+#include "shell/kit/feedback.h"
 #include "shell/services.h"
 #include "shell/settings.h"
-#include "shell/speech_bubble.h"
-#include "shell/ui.h"
+#include "shell/kit/speech_bubble.h"
+#include "shell/kit/ui.h"
 
 using school::Mode;
 using namespace school_screen;

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "games/at_school/school_rules.h"
-#include "shell/feedback.h"
-#include "shell/game_screen.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/game_screen.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
 

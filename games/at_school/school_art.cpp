@@ -6,7 +6,7 @@
 #include <QPainterPath>
 
 #include "games/at_school/school_rules.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace school_art {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "games/at_school/school_rules.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace school_screen {
 

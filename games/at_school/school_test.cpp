@@ -12,16 +12,16 @@
 #include <set>
 
 #include "games/at_school/school_art.h"
-#include "shell/accessibility.h"
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
+#include "shell/kit/accessibility.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
-#include "shell/speech_bubble.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 

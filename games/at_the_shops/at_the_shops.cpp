@@ -9,14 +9,14 @@
 
 #include "games/at_the_shops/shop_art.h"
 #include "games/at_the_shops/shop_goods.h"
-#include "shell/accessibility.h"
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
-#include "shell/feedback.h"
+#include "shell/kit/accessibility.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
+#include "shell/kit/feedback.h"
 #include "shell/services.h"
 #include "shell/settings.h"
-#include "shell/speech_bubble.h"
-#include "shell/ui.h"
+#include "shell/kit/speech_bubble.h"
+#include "shell/kit/ui.h"
 
 using shops::Mode;
 

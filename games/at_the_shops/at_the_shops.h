@@ -10,9 +10,9 @@
 
 #include "games/at_the_shops/shop_rules.h"
 #include "games/at_the_shops/shop_street.h"
-#include "shell/art.h"
-#include "shell/feedback.h"
-#include "shell/game_screen.h"
+#include "shell/kit/art.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/game_screen.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
 

@@ -6,14 +6,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
-#include "shell/speech_bubble.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "shell/game_registry.h"
-#include "shell/options1.h"
+#include "shell/options/options1.h"
 #include "shell/settings.h"
 
 namespace {

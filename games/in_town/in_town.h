@@ -9,7 +9,7 @@
 
 #include "games/in_town/town_game.h"
 #include "games/in_town/town_rules.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "games/in_town/town_rules.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 
 #include "games/meet_the_family/family_art.h"
 #include "games/meet_the_family/family_portraits.h"
-#include "shell/art.h"
-#include "shell/accessibility.h"
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
+#include "shell/kit/art.h"
+#include "shell/kit/accessibility.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
 #include "shell/message_box.h"
 #include "shell/services.h"
 #include "shell/settings.h"
-#include "shell/speech_bubble.h"
-#include "shell/ui.h"
+#include "shell/kit/speech_bubble.h"
+#include "shell/kit/ui.h"
 
 using family::Mode;
 using family::Reply;

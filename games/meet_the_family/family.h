@@ -8,7 +8,7 @@
 #include <array>
 
 #include "games/meet_the_family/family_rules.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/steps.h"
 
 class AgainPanel;

@@ -8,7 +8,7 @@
 #include <QRadialGradient>
 
 #include "games/meet_the_family/family_drawing.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace family_art {
 

@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 
 #include "games/meet_the_family/family_portraits.h"
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
-#include "shell/options1.h"
-#include "shell/speech_bubble.h"
+#include "shell/options/options1.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 

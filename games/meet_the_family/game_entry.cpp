@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "shell/game_registry.h"
-#include "shell/options1.h"
+#include "shell/options/options1.h"
 
 namespace {
 const bool registered = RegisterGame({

@@ -9,15 +9,15 @@
 #include <QRegularExpressionValidator>
 
 #include "games/men_at_work/work_board.h"
-#include "shell/accessibility.h"
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
-#include "shell/feedback.h"
+#include "shell/kit/accessibility.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
+#include "shell/kit/feedback.h"
 #include "shell/forms.h"
 #include "shell/services.h"
 #include "shell/settings.h"
-#include "shell/speech_bubble.h"
-#include "shell/ui.h"
+#include "shell/kit/speech_bubble.h"
+#include "shell/kit/ui.h"
 #include "shell/window_frame.h"
 
 using work::Mode;

@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "games/men_at_work/work_rules.h"
-#include "shell/feedback.h"
-#include "shell/game_screen.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/game_screen.h"
 #include "shell/steps.h"
 
 class AgainPanel;

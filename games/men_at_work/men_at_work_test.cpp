@@ -7,18 +7,18 @@
 #include <QPlainTextEdit>
 
 #include "games/men_at_work/work_board.h"
-#include "shell/accessibility.h"
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
-#include "shell/feedback.h"
+#include "shell/kit/accessibility.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
+#include "shell/kit/feedback.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
-#include "shell/options2.h"
-#include "shell/speech_bubble.h"
+#include "shell/options/options2.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <QPolygonF>
 
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace work_art {
 

@@ -11,7 +11,7 @@
 
 #include "games/pongo/pongo_art.h"
 #include "games/pongo/pongo_rules.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
 

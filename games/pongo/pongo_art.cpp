@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "games/pongo/pongo_rules.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace pongo_art {
 

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "games/pongo/pongo_rules.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 using pongo_art::Figure;
 

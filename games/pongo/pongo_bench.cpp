@@ -18,7 +18,7 @@
 #include "shell/menu.h"
 #include "shell/program_services.h"
 #include "shell/settings.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 #include "tools/bench_load.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "shell/game_registry.h"
-#include "shell/options4.h"
+#include "shell/options/options4.h"
 
 namespace {
 const ScrollChoice TimeToView = {"Time allowed to view (seconds)", SecondsScale, MinViewTime,

@@ -10,7 +10,7 @@
 
 #include "games/stop_thief/thief_art.h"
 #include "games/stop_thief/thief_rules.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
 

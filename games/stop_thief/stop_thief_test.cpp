@@ -5,15 +5,15 @@
 #include <QMouseEvent>
 
 #include "games/stop_thief/thief_art.h"
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
-#include "shell/speech_bubble.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
 #include "shell/testing/sound_lists.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 using namespace thief;
 

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "games/stop_thief/thief_rules.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace thief_art {
 

@@ -10,7 +10,7 @@
 
 #include "games/stop_thief/thief_rules.h"
 #include "shell/testing/screen_test.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 using thief_art::Look;
 using thief_art::Who;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "shell/game_registry.h"
-#include "shell/options2.h"
+#include "shell/options/options2.h"
 #include "shell/settings.h"
 
 namespace {

@@ -5,16 +5,16 @@
 #include <algorithm>
 
 #include "games/three_in_a_row/three_row_board.h"
-#include "shell/again_panel.h"
-#include "shell/accessibility.h"
-#include "shell/answer_box.h"
-#include "shell/feedback.h"
-#include "shell/line_breaks.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/accessibility.h"
+#include "shell/kit/answer_box.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/line_breaks.h"
 #include "shell/message_box.h"
 #include "shell/services.h"
 #include "shell/settings.h"
-#include "shell/speech_bubble.h"
-#include "shell/ui.h"
+#include "shell/kit/speech_bubble.h"
+#include "shell/kit/ui.h"
 
 using three_row::BubbleLayout;
 using three_row::Mode;

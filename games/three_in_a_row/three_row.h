@@ -9,8 +9,8 @@
 #include <array>
 
 #include "games/three_in_a_row/three_row_rules.h"
-#include "shell/feedback.h"
-#include "shell/game_screen.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/game_screen.h"
 #include "shell/steps.h"
 
 class AgainPanel;

@@ -14,7 +14,7 @@
 #include <numbers>
 
 #include "games/three_in_a_row/three_row_rules.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace three_row_art {
 

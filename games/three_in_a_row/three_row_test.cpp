@@ -11,16 +11,16 @@
 #include <set>
 #include <sstream>
 
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
-#include "shell/feedback.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
+#include "shell/kit/feedback.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
-#include "shell/options2.h"
-#include "shell/speech_bubble.h"
+#include "shell/options/options2.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 using three_row::StatementAt;
 

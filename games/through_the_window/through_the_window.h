@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "games/through_the_window/window_rules.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
 

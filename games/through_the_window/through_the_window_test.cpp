@@ -7,14 +7,14 @@
 
 #include "games/through_the_window/window_art.h"
 #include "games/through_the_window/window_options.h"
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
-#include "shell/speech_bubble.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/announcements.h"
 #include "shell/testing/game_screen_test.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 using window::PlaceAt;
 

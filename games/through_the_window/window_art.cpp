@@ -9,7 +9,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 using window::Furniture;
 using window::Preposition;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/testing/screen_test.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 using window::Furniture;
 using window::PlaceAt;

@@ -5,7 +5,7 @@
 
 #include "shell/forms.h"
 #include "shell/settings.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 // The check boxes read "in front of", "under", "behind", "on", "in", "beside", "between";

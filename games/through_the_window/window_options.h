@@ -10,8 +10,8 @@
 #include <array>
 #include <functional>
 
-#include "shell/ok_cancel_dialog.h"
-#include "shell/option_controls.h"
+#include "shell/options/ok_cancel_dialog.h"
+#include "shell/options/option_controls.h"
 
 class Options3 : public OkCancelDialog {
   Q_OBJECT

@@ -1,8 +1,8 @@
 // The options of Through the Window.
 #include "games/through_the_window/window_options.h"
 
-#include "shell/options1.h"
-#include "shell/options_test_fixture.h"
+#include "shell/options/options1.h"
+#include "shell/options/options_test_fixture.h"
 
 namespace {
 constexpr int Window = 2;

@@ -11,8 +11,8 @@
 #include <array>
 
 #include "games/uk_tour/tour_rules.h"
-#include "shell/feedback.h"
-#include "shell/game_screen.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/game_screen.h"
 #include "shell/steps.h"
 #include "shell/timer.h"
 

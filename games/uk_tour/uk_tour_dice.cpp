@@ -12,15 +12,15 @@
 #include "games/uk_tour/tour_pictures.h"
 #include "games/uk_tour/uk_tour.h"
 #include "games/uk_tour/uk_tour_layout.h"
-#include "shell/accessibility.h"
-#include "shell/again_panel.h"
-#include "shell/art.h"
-#include "shell/answer_box.h"
+#include "shell/kit/accessibility.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/art.h"
+#include "shell/kit/answer_box.h"
 #include "shell/message_box.h"
 #include "shell/services.h"
 #include "shell/settings.h"
-#include "shell/speech_bubble.h"
-#include "shell/ui.h"
+#include "shell/kit/speech_bubble.h"
+#include "shell/kit/ui.h"
 
 using tour::BubbleLayout;
 using tour::Mode;

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/accessibility.h"
+#include "shell/kit/accessibility.h"
 
 struct Announcement {
   QWidget* widget;

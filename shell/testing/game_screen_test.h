@@ -9,7 +9,7 @@
 #include <cstddef>
 
 #include "shell/forms.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/game_selecter.h"
 #include "shell/testing/screen_test.h"
 

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 
 #include "shell/forms.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 #include "shell/window_frame.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "shell/settings.h"
-#include "shell/speech_bubble.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/test_services.h"
 
 class ScreenTest : public ::testing::Test {

@@ -1,5 +1,5 @@
 // Pictures on a scaled screen: drawn again at the screen's pixels, not enlarged.
-#include "shell/art.h"
+#include "shell/kit/art.h"
 
 #include <gtest/gtest.h>
 

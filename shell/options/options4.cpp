@@ -1,10 +1,10 @@
-#include "shell/options4.h"
+#include "shell/options/options4.h"
 
 #include <algorithm>
 
 #include "shell/forms.h"
 #include "shell/settings.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 constexpr double Width = 4200, FullHeight = 3300;

@@ -1,4 +1,4 @@
-#include "shell/art.h"
+#include "shell/kit/art.h"
 
 #include <QGuiApplication>
 #include <QPainter>

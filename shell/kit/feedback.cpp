@@ -1,7 +1,7 @@
-#include "shell/feedback.h"
+#include "shell/kit/feedback.h"
 
 #include "shell/services.h"
-#include "shell/speech_bubble.h"
+#include "shell/kit/speech_bubble.h"
 
 void PlayWaves(Steps& steps, std::vector<Wave> waves, int pauseMs, std::function<void()> then) {
   std::vector<Steps::Step> chain;

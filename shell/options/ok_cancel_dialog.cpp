@@ -1,4 +1,4 @@
-#include "shell/ok_cancel_dialog.h"
+#include "shell/options/ok_cancel_dialog.h"
 
 #include "shell/message_box.h"
 #include "shell/services.h"

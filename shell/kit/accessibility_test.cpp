@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "games/through_the_window/window_options.h"
-#include "shell/again_panel.h"
+#include "shell/kit/again_panel.h"
 #include "shell/forms.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/game_selecter.h"
 #include "shell/menu.h"
-#include "shell/options1.h"
-#include "shell/options2.h"
-#include "shell/options4.h"
+#include "shell/options/options1.h"
+#include "shell/options/options2.h"
+#include "shell/options/options4.h"
 #include "shell/message_box.h"
-#include "shell/speech_bubble.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/screen_test.h"
 
 namespace {
@@ -93,7 +93,7 @@ TEST_F(AccessibilityTest, EveryDialogNamesItsControlsForEachGame) {
   }
 }
 
-#include "shell/accessibility.h"
+#include "shell/kit/accessibility.h"
 
 namespace {
 class AnnouncementTest : public ScreenTest {

@@ -1,7 +1,7 @@
 // The options of In Town, At the Shops and Meet the Family.
-#include "shell/options1.h"
+#include "shell/options/options1.h"
 
-#include "shell/options_test_fixture.h"
+#include "shell/options/options_test_fixture.h"
 
 namespace {
 class Options1Test : public OptionsTest {

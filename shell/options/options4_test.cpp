@@ -1,8 +1,8 @@
 // The options of Stop, Thief!, Pongo and At School.
-#include "shell/options4.h"
+#include "shell/options/options4.h"
 
-#include "shell/options1.h"
-#include "shell/options_test_fixture.h"
+#include "shell/options/options1.h"
+#include "shell/options/options_test_fixture.h"
 
 namespace {
 constexpr int Thief = 3, Pongo = 5, School = 7;

@@ -11,9 +11,9 @@
 #include <array>
 #include <functional>
 
-#include "shell/answer_box.h"
-#include "shell/ok_cancel_dialog.h"
-#include "shell/option_controls.h"
+#include "shell/kit/answer_box.h"
+#include "shell/options/ok_cancel_dialog.h"
+#include "shell/options/option_controls.h"
 #include "shell/settings.h"
 
 // A player's name is at most this long, on one line.

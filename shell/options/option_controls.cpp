@@ -1,9 +1,9 @@
-#include "shell/option_controls.h"
+#include "shell/options/option_controls.h"
 
 #include <QButtonGroup>
 #include <QPainter>
 
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 void WhenChecked(QAbstractButton* button, QObject* receiver, std::function<void()> act) {
   QObject::connect(button, &QAbstractButton::toggled, receiver, [act = std::move(act)](bool on) {

@@ -9,8 +9,8 @@
 #include <array>
 #include <functional>
 
-#include "shell/ok_cancel_dialog.h"
-#include "shell/option_controls.h"
+#include "shell/options/ok_cancel_dialog.h"
+#include "shell/options/option_controls.h"
 #include "shell/settings.h"
 
 // A game's count: the first frame's caption, the smallest count offered (2 or 3; the largest

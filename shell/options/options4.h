@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <functional>
 
-#include "shell/ok_cancel_dialog.h"
-#include "shell/option_controls.h"
+#include "shell/options/ok_cancel_dialog.h"
+#include "shell/options/option_controls.h"
 #include "shell/settings.h"
 
 // A game's scroll bar: the frame's caption, the scale above the bar, the bar's range, how its

@@ -1,4 +1,4 @@
-#include "shell/options2.h"
+#include "shell/options/options2.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 
 #include "shell/forms.h"
 #include "shell/settings.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 int ClampRow(int row) { return row >= 0 && row <= 6 ? row : 0; }

@@ -7,10 +7,10 @@
 #include <tuple>
 
 #include "shell/forms.h"
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 #include "shell/message_box.h"
 #include "shell/testing/screen_test.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 // A screen that counts how often its options dialog has closed.
 class OptionsScreen : public GameScreen {

@@ -1,4 +1,4 @@
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 #include <QPalette>
 

@@ -1,4 +1,4 @@
-#include "shell/line_breaks.h"
+#include "shell/kit/line_breaks.h"
 
 #include <gtest/gtest.h>
 

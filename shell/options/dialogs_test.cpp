@@ -10,11 +10,11 @@
 
 #include "games/through_the_window/window_options.h"
 #include "shell/game_selecter.h"
-#include "shell/ok_cancel_dialog.h"
-#include "shell/options1.h"
-#include "shell/options2.h"
-#include "shell/options4.h"
-#include "shell/options_test_fixture.h"
+#include "shell/options/ok_cancel_dialog.h"
+#include "shell/options/options1.h"
+#include "shell/options/options2.h"
+#include "shell/options/options4.h"
+#include "shell/options/options_test_fixture.h"
 
 namespace {
 constexpr int InTown = 1, Window = 2, Thief = 3, Shops = 4, Pongo = 5, School = 7, ThreeRow = 8,

@@ -1,8 +1,8 @@
-#include "shell/again_panel.h"
+#include "shell/kit/again_panel.h"
 
-#include "shell/accessibility.h"
-#include "shell/game_screen.h"
-#include "shell/ui.h"
+#include "shell/kit/accessibility.h"
+#include "shell/kit/game_screen.h"
+#include "shell/kit/ui.h"
 
 AgainPanel::AgainPanel(QWidget* parent, double left, double top) : QFrame(parent) {
   setObjectName("Again");

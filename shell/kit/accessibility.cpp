@@ -1,4 +1,4 @@
-#include "shell/accessibility.h"
+#include "shell/kit/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "shell/speech_bubble.h"
+#include "shell/kit/speech_bubble.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -7,10 +7,10 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "shell/accessibility.h"
-#include "shell/line_breaks.h"
+#include "shell/kit/accessibility.h"
+#include "shell/kit/line_breaks.h"
 #include "shell/services.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 constexpr std::uint32_t Yellow = 0x0000FFFF;

@@ -1,12 +1,12 @@
 // The two-player options: names, colours, question kinds, arithmetic and accuracy, and the
 // names check of the two-player screens.
-#include "shell/options2.h"
+#include "shell/options/options2.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include "shell/menu.h"
-#include "shell/options_test_fixture.h"
+#include "shell/options/options_test_fixture.h"
 
 namespace {
 constexpr int ThreeRow = 8, Tour = 9, AtWork = 10;

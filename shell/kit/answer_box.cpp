@@ -1,4 +1,4 @@
-#include "shell/answer_box.h"
+#include "shell/kit/answer_box.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/feedback.h"
+#include "shell/kit/feedback.h"
 #include "shell/steps.h"
 
 enum class BubbleTail { None, UpLeft, UpRight, DownLeft, DownRight };

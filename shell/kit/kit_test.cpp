@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "shell/again_panel.h"
-#include "shell/answer_box.h"
-#include "shell/feedback.h"
-#include "shell/speech_bubble.h"
+#include "shell/kit/again_panel.h"
+#include "shell/kit/answer_box.h"
+#include "shell/kit/feedback.h"
+#include "shell/kit/speech_bubble.h"
 #include "shell/testing/sound_lists.h"
 #include "shell/testing/screen_test.h"
 

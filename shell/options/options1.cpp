@@ -1,10 +1,10 @@
-#include "shell/options1.h"
+#include "shell/options/options1.h"
 
 #include <QButtonGroup>
 
 #include "shell/forms.h"
 #include "shell/settings.h"
-#include "shell/ui.h"
+#include "shell/kit/ui.h"
 
 namespace {
 constexpr double Width = 4455, FullHeight = 3345;

@@ -1,4 +1,4 @@
-#include "shell/game_screen.h"
+#include "shell/kit/game_screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,14 +10,14 @@
 #include <malloc.h>
 #endif
 
-#include "shell/accessibility.h"
+#include "shell/kit/accessibility.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/menu.h"
 #include "shell/services.h"
 #include "shell/settings.h"
-#include "shell/speech_bubble.h"
-#include "shell/ui.h"
+#include "shell/kit/speech_bubble.h"
+#include "shell/kit/ui.h"
 #include "shell/window_frame.h"
 
 GameScreen::GameScreen(int game) : m_info(GameOf(game)) {
