@@ -522,7 +522,8 @@ void StopThief::AskQuestion() {
   m_answerStart = QStr(thief::AnswerStart(garment));
   m_answerStartLabel->setText(m_answerStart);
   SetTextColour(m_answerStartLabel, 0);
-  m_answerBox->setAccessibleName(QStr(thief::Question(garment)));
+  // The box is heard with the words it completes: "What colour was his shirt? It was".
+  m_answerBox->setAccessibleName(QStr(thief::Question(garment)) + " " + m_answerStart);
   DescribeForScreenReaders();
   PlaceAnswerBox();
   m_answerLine->show();
@@ -551,6 +552,8 @@ void StopThief::AnswerEntered() {
   Background->setFocus();
   m_answerBox->hide();
   m_answerBox->setEnabled(false);
+  // The answer as the line now reads it ("It was red."), heard before what follows it.
+  Announce(m_answerStartLabel);
   m_colourTimer.cancel();
   m_swatch->hide();
   const thief::Answer answer = m_game.Give(typed.toStdString());
@@ -576,7 +579,10 @@ void StopThief::RestoreAnswerLine() {
   m_answerBox->show();
   m_answerBox->setEnabled(true);
   // The word not understood stays, selected, so that typing puts the right one in its place.
+  // The keyboard comes back from the message to this window and box, where a screen reader
+  // reads the question with "It was" again.
   m_answerBox->selectAll();
+  m_answerBox->activateWindow();
   m_answerBox->setFocus();
 }
 
