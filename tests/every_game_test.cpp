@@ -211,7 +211,6 @@ class ShowWatcher : public QObject {
 // played by ear), by the objectName of the widget that shows them: an entry goes once its game
 // announces them.
 const std::map<std::string, QStringList> NotYetHeard = {
-    {"Shops", {"Item(", "Label1", "Points", "Speak("}},
     {"Family", {"Question("}},
     {"Tour", {"Label3", "Label6"}},
 };

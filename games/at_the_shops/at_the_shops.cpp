@@ -198,6 +198,7 @@ void AtTheShops::BuildList() {
   m_listBox->setObjectName("Picture1");
   PaintBackground(m_listBox, White);
   PlaceTwips(m_listBox, 7680, 5700, 3600, 2160);
+  m_listBox->setAccessibleName("Shopping list:");
   m_listBox->setMouseTracking(true);
   m_listBox->installEventFilter(this);
   auto* heading = new QLabel("Shopping list:", m_listBox);
@@ -319,7 +320,8 @@ void AtTheShops::StartShopping(Mode mode) {
   ShowPlayingButtons();
   m_street.Begin();
   ShowManPicture(0);
-  DescribeStreet();
+  // A game's start says where the man is together with the list (AnnounceStart).
+  DescribeStreet(mode == Mode::Walk);
   EnableArrows(true);
   m_arrowBox->show();
   m_hoverItem = 0;
@@ -340,8 +342,20 @@ void AtTheShops::StartShopping(Mode mode) {
     m_request->show();
     m_ok->setEnabled(false);
     m_ok->show();
+    AnnounceStart();
   }
   Background->setFocus();
+}
+
+// Everything a game shows at its start is said in one text, since a second announcement at
+// the same moment would leave only the second to be heard: the list, the score, the easy
+// game's phrases and where the man stands. The list itself then keeps only its entries.
+void AtTheShops::AnnounceStart() {
+  QString words = ListInWords() + " " + m_points->text() + ".";
+  if (m_game.mode() == Mode::Easy) words += " To ask politely: I'd like ... please.";
+  words += " " + m_streetView->accessibleDescription();
+  Describe(m_listBox, words);
+  Describe(m_listBox, ListInWords(), false);
 }
 
 void AtTheShops::StopGame() {
@@ -478,8 +492,8 @@ void AtTheShops::ShowSection() {
   m_streetView->setSection(m_street.section());
 }
 
-void AtTheShops::DescribeStreet() {
-  Describe(m_streetView, QStr(shops::StreetInWords(m_street)));
+void AtTheShops::DescribeStreet(bool announce) {
+  Describe(m_streetView, QStr(shops::StreetInWords(m_street)), announce);
 }
 
 void AtTheShops::EnableArrows(bool enabled) {
@@ -636,6 +650,8 @@ void AtTheShops::AnswerRequest() {
     QLabel* entry = m_entries[static_cast<std::size_t>(reply.boughtPosition - 1)];
     entry->clear();
     entry->setAccessibleName({});
+    // The keeper's bubble says what was handed over; the list is read on request.
+    Describe(m_listBox, ListInWords(), false);
   }
   if (reply.listDone) {
     StopWalking();
@@ -740,6 +756,13 @@ void AtTheShops::FillList() {
     entry->setText(QStr(shops::ItemCaption(item)));
     entry->setAccessibleName(entry->text());
   }
+}
+
+QString AtTheShops::ListInWords() const {
+  QStringList left;
+  for (int item : m_game.shoppingList())
+    if (item != 0) left << QStr(shops::ItemCaption(item));
+  return left.isEmpty() ? QString() : left.join(", ") + ".";
 }
 
 void AtTheShops::ShowPicture(QLabel* box, const std::string& file, const PictureDrawer& draw) {
