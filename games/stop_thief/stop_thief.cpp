@@ -68,9 +68,11 @@ void StopThief::NewRobbery() {
 }
 
 void StopThief::OkClicked() {
+  // The focus leaves "OK" before it hides, which would hand it to "Stop" for a moment, and a
+  // screen reader says "Stop".
+  Background->setFocus();
   m_ok->hide();
   m_placeLabel->hide();
-  Background->setFocus();
   m_labelsActive = true;
   if (atBank()) {
     m_lift.setEnabled(true);
