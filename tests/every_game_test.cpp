@@ -207,14 +207,6 @@ class ShowWatcher : public QObject {
   std::set<QWidget*> shown;
 };
 
-// Texts of the games whose screens are made heard elsewhere (each game's own work on being
-// played by ear), by the objectName of the widget that shows them: an entry goes once its game
-// announces them.
-const std::map<std::string, QStringList> NotYetHeard = {
-    {"Robbers", {"DescText"}},
-    {"Shops", {"Item(", "Label1", "Points", "Speak("}},
-};
-
 bool IsControl(QWidget* w) {
   return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
          (w->focusPolicy() & Qt::TabFocus) != 0;
@@ -229,12 +221,6 @@ bool IsControl(QWidget* w) {
 // the control that takes the focus. Only a clock's figures are left to be read on request.
 TEST_P(EveryGameTest, EveryTextInViewIsNamedAndHeardWhenItChanges) {
   constexpr int GraceTicks = 30;
-  const auto exempt = NotYetHeard.find(GameOf(GetParam().game).formName);
-  const auto notYetHeard = [&](QWidget* w) {
-    if (exempt == NotYetHeard.end()) return false;
-    return std::any_of(exempt->second.begin(), exempt->second.end(),
-                       [&](const QString& name) { return w->objectName().startsWith(name); });
-  };
   AnnouncementRecorder heard;
   ShowWatcher qtShowed;
   GameScreen& screen = open();
@@ -275,7 +261,7 @@ TEST_P(EveryGameTest, EveryTextInViewIsNamedAndHeardWhenItChanges) {
             << w->metaObject()->className() << " " << w->objectName().toStdString()
             << " has no accessible name at " << tick * 100 << " ms";
       }
-      if (text.isEmpty() || text.contains(QRegularExpression("^[0-9:]+$")) || notYetHeard(w)) continue;
+      if (text.isEmpty() || text.contains(QRegularExpression("^[0-9:]+$"))) continue;
       if (seen[w] != text) unheard[w] = {text, tick};
       seen[w] = text;
       const auto waiting = unheard.find(w);

@@ -61,7 +61,7 @@ class AtTheShops : public GameScreen {
   void ChangeSection();
   void ShowSection();
   // The street's words for where the man is and the shops in view, announced when they change.
-  void DescribeStreet();
+  void DescribeStreet(bool announce = true);
   void RunOver();
   void CarTick();
   void EnableArrows(bool enabled);
@@ -86,6 +86,9 @@ class AtTheShops : public GameScreen {
 
   // The list and the easy game's phrases.
   void FillList();
+  // The entries still to buy, as the list is read: "a loaf of bread, a bar of soap."
+  QString ListInWords() const;
+  void AnnounceStart();
   void HoverEntry(int index);
   void HoverAway();
   void InsertEntry(int index);

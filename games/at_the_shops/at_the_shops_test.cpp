@@ -668,7 +668,8 @@ TEST_F(AtTheShopsTest, TheStreetIsDescribedAsTheManWalksByKeys) {
   QWidget* street = child(&t, "Street");
   const QString here = " On the left the Stationer, on the right the Butcher.";
   EXPECT_EQ(street->accessibleDescription(), "The man is on the pavement in front of the Butcher." + here);
-  EXPECT_EQ(announced.count(street), 1);
+  // At a game's start he is heard with the list, in one text.
+  EXPECT_TRUE(announced.said("The man is on the pavement in front of the Butcher." + here));
 
   arrowKey(t.Background, Qt::Key_Left);
   advance(350LL * 11 + 50);  // twelve strides: before the stationer's door
@@ -688,4 +689,48 @@ TEST_F(AtTheShopsTest, TheStreetIsDescribedAsTheManWalksByKeys) {
   EXPECT_EQ(announced.count(Points), 1);
   t.stopButton()->click();
   EXPECT_EQ(street->accessibleDescription(), "");
+}
+
+namespace {
+// The list as it is read: its entries still to buy, in order.
+QString ListOf(const AtTheShops& t) {
+  QStringList captions;
+  for (int item : t.game().shoppingList())
+    if (item != 0) captions << QString::fromStdString(shops::ItemCaption(item));
+  return captions.join(", ") + ".";
+}
+}  // namespace
+
+// What a game shows at its start (the list, the score, the easy game's phrases, where the man
+// stands) is heard in one text: two announcements at the same moment leave only the second to
+// be heard. The list then reads on request only what is still to buy.
+TEST_F(AtTheShopsTest, AGamesStartIsHeardInOneTextAndTheListReadsWhatIsLeft) {
+  Announcements announced;
+  AtTheShops& t = open();
+  const QString street =
+      " The man is on the pavement in front of the Butcher. On the left the Stationer, on the right the Butcher.";
+  struct Case {
+    int mode;
+    QString phrases;
+  };
+  for (const Case& c : {Case{2, ""}, Case{1, " To ask politely: I'd like ... please."}}) {
+    announced.clear();
+    start(t, c.mode, {1, 4, 7});
+    const QString list = ListOf(t);
+    ASSERT_EQ(announced.count(Picture1), 1) << "mode " << c.mode;
+    EXPECT_EQ(announced.heard.back(), Picture1) << "the start's text is the last heard";
+    EXPECT_EQ(announced.words.back(), "Shopping list:|" + list + " Score: 0." + c.phrases + street);
+    EXPECT_EQ(Picture1->accessibleDescription(), list);
+    if (c.mode != 2) continue;
+    ASSERT_EQ(list.count(", "), 2);
+    ASSERT_TRUE(list.startsWith("a notebook, ")) << list.toStdString();
+    walkSideways(t, 4, 12);
+    walkIn(t);
+    ask("I'd like a notebook please");
+    EXPECT_EQ(Item[0]->text(), "");
+    EXPECT_EQ(Picture1->accessibleDescription(), ListOf(t));
+    EXPECT_FALSE(ListOf(t).contains("notebook"));
+    EXPECT_EQ(ListOf(t).count(", "), 1);
+    t.stopButton()->click();
+  }
 }

@@ -528,3 +528,35 @@ TEST_F(ThiefTest, TheArrowKeysGoFromGarmentToGarmentAsThePointerDoes) {
   key(man, Qt::Key_Right, {});
   EXPECT_EQ(man->accessibleName(), "The man robber: His shirt");
 }
+
+namespace {
+// Counts the moments the watched widget takes the keyboard focus.
+class FocusCounter : public QObject {
+ public:
+  explicit FocusCounter(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) ++count;
+    return false;
+  }
+  int count = 0;
+};
+}  // namespace
+
+// "OK" at the bank and at the police station is pressed by keys; as it hides, the focus goes
+// to the background without passing over "Stop", which a screen reader would say.
+TEST_F(ThiefTest, OkPressedByKeysNeverHandsTheFocusToStop) {
+  StopThief& t = open();
+  start(t, 2);
+  FocusCounter stop(t.stopButton());
+  ASSERT_TRUE(ok->hasFocus());
+  key(ok, Qt::Key_Space, " ");
+  EXPECT_FALSE(shown(ok));
+  EXPECT_EQ(QApplication::focusWidget(), t.Background);
+  advance(s.ViewTime + FallAfter);
+  ASSERT_TRUE(shown(ok));
+  QApplication::setActiveWindow(&t);
+  ASSERT_TRUE(ok->hasFocus());
+  key(ok, Qt::Key_Space, " ");
+  EXPECT_FALSE(shown(ok));
+  EXPECT_EQ(stop.count, 0);
+}

@@ -3,7 +3,11 @@
 The shopping list is read from its entries and the street from its accessible description
 (where the man is and the two shops in view), both only observed over AT-SPI. The man is walked
 by the arrow keys to each shop's door and in; at the first counter the driver first asks for
-something the shop does not sell, then for what is on the list."""
+something on the list that this shop does not sell (a wrong request: points taken away), asks
+Orca's Where Am I in the empty request box, then asks for what is on the list.
+
+Where Am I (KP_Enter) is not asked under "Same again?": the key reaches the program too, and
+Enter on the focused "Yes" starts a new game there. So the game is ended by Tab to "No"."""
 import re
 
 from orca_driver import *
@@ -76,7 +80,10 @@ def main():
         shop = shop_of(caption)
         walk_to(shop)
         if first:
-            ask("I'd like a melon, please." if shop != 5 else "I'd like a notebook, please.")
+            elsewhere = [c for c in items if shop_of(c) != shop]
+            ask(f"I'd like {elsewhere[0]}, please." if elsewhere else "I'd like a melon, please.")
+            wait_until(lambda: focused()[1] == "Your request" and "enabled" in focused()[2], 8)
+            where_am_i("the request box, empty again")
             first = False
         ask(f"I'd like {caption}, please.")
         if find(name="Same again?"):
@@ -84,7 +91,10 @@ def main():
         if shopping_list():
             leave()
     wait("the end of the shopping (no key)", 5.0)
-    same_again_no()
+    found = wait_until(lambda: showing("alert", "Same again?") or find(name="Same again?"), 60)
+    remark(f"[AT-SPI] 'Same again?' showing: {found}")
+    tab_to("No", limit=4)
+    step("Enter on No", ["Return"], minimum=1.5)
 
 
 run(main)

@@ -1,7 +1,11 @@
 """Stop, Thief! by keys alone under Orca: an easy robbery to "Same again?".
 
 While the screen is up the robbers' accessible descriptions say what they wear (observed over
-AT-SPI); at the police station the driver types each colour, one of them wrong."""
+AT-SPI); at the police station the driver types each colour, one of them wrong, and asks Orca's
+Where Am I in the first question's empty box.
+
+Where Am I (KP_Enter) is not asked under "Same again?": the key reaches the program too, and
+Enter on the focused "Yes" starts a new robbery there. So the game is ended by Tab to "No"."""
 import re
 
 from orca_driver import *
@@ -31,12 +35,18 @@ def main():
         m = re.match(r"What colour (?:was|were) (\w+ \w+)\?", name or "")
         garment = m.group(1).lower() if m else ""
         colour = worn.get(garment, "red")
+        if k == 0:
+            where_am_i("the first question's box")
         if k == 2:
             colour = "white" if colour != "white" else "black"
         step(f"type {colour!r} for {garment!r}", [], typed=colour, minimum=0.6)
         step("Enter in the answer box", ["Return"], minimum=1.5, maximum=6)
     wait("the robbers shown again and the score (no key)", 8.0)
-    same_again_no()
+    found = wait_until(lambda: showing("alert", "Same again?") or find(name="Same again?"), 60)
+    step("'Same again?' shows (no key)", [], minimum=2.0, maximum=6)
+    remark(f"[AT-SPI] 'Same again?' showing: {found}")
+    tab_to("No", limit=4)
+    step("Enter on No", ["Return"], minimum=1.5)
 
 
 run(main)
