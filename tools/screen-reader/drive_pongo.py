@@ -1,4 +1,4 @@
-"""Pongo by keyboard only while Orca runs (see drive.py for the steps and the logs).
+"""Pongo by keyboard only while Orca runs (see orca_driver.py for the steps and the logs).
 
 A whole easy game to "Same again?": the aching part is found from what the answer box says of
 the figure (its accessible description, read over AT-SPI) and the rules' source; the first
@@ -6,7 +6,7 @@ answer is wrong on purpose, the others right; each is typed and entered."""
 import os
 import re
 
-from drive import find, label_texts, open_game, remark, run, same_again_no, start_game, states, step, wait_until
+from orca_driver import find, label_texts, open_game, remark, run, same_again_no, start_game, states, step, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = open(os.path.join(HERE, "..", "..", "games", "pongo", "pongo_rules.cpp")).read()
