@@ -186,6 +186,8 @@ Pongo::Pongo()
     m_bodyLabelTimer.setEnabled(false);
     m_bodyLabel->show();
     m_bodyLabel->raise();
+    // A part reached by the keys is read out too: the label is what a learner who points sees.
+    if (HoverAreaWithFocus() >= 0) Announce(m_bodyLabel);
   });
   for (std::size_t i = 0; i < m_starTimers.size(); ++i)
     m_starTimers[i].onTick([this, i] { StarTick(i); });
@@ -302,6 +304,8 @@ void Pongo::BuildAnswerControls() {
     word->setObjectName(QString("BodyPart(%1)").arg(i));
     word->setAccessibleName(pongo::WordList()[i]);
     word->setToolTip("Double-click to put the word in the box");
+    // Read as the word alone when Up or Down in the box chooses it: the tooltip is for the mouse.
+    word->setAccessibleDescription(pongo::WordList()[i]);
     PlaceTwips(word, 300 + column * 1500, 75 + row * 315, 1320, 300);
     word->installEventFilter(this);
     m_words[i] = word;
@@ -713,6 +717,35 @@ void Pongo::HoverOver(int area) {
   }
 }
 
+int Pongo::HoverAreaWithFocus() const {
+  for (std::size_t a = 0; a < m_hoverAreas.size(); ++a)
+    if (m_hoverAreas[a]->hasFocus()) return static_cast<int>(a);
+  return -1;
+}
+
+bool Pongo::StepHoverFocus(int step) {
+  const int at = HoverAreaWithFocus();
+  if (at < 0) return false;
+  const int next = (at + step + pongo::HoverAreaCount) % pongo::HoverAreaCount;
+  m_hoverAreas[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+bool Pongo::StepWordList(int step) {
+  if (m_wordList->isHidden() || !m_answerBox->isEnabled()) return false;
+  // From the word in the box, or from before the first word (after the last going up).
+  const auto at = std::find_if(m_words.begin(), m_words.end(),
+                               [this](QLabel* w) { return w->text() == m_answerBox->text(); });
+  const int count = static_cast<int>(m_words.size());
+  const int index = at == m_words.end() ? (step > 0 ? 0 : count - 1)
+                                        : (static_cast<int>(at - m_words.begin()) + step + count) % count;
+  QLabel* word = m_words[static_cast<std::size_t>(index)];
+  m_answerBox->setText(word->text());
+  m_answerBox->end(false);
+  Announce(word);
+  return true;
+}
+
 void Pongo::HoverElsewhere() {
   const pongo::HoverOutcome out = m_hover.Elsewhere();
   if (out.hideLabel) m_bodyLabel->hide();
@@ -736,6 +769,16 @@ bool Pongo::eventFilter(QObject* watched, QEvent* event) {
           m_answerBox->setFocus();
       }, Qt::QueuedConnection);
     return false;
+  }
+  if (type == QEvent::KeyPress) {
+    // The keys reach what the pointer does: the arrow keys go from part to part of the figure
+    // while the words are shown, and Up and Down in the answer box choose from the word list.
+    const int k = static_cast<QKeyEvent*>(event)->key();
+    const int step = k == Qt::Key_Right || k == Qt::Key_Down ? 1 : k == Qt::Key_Left || k == Qt::Key_Up ? -1 : 0;
+    if (step != 0 && watched != m_answerBox &&
+        std::find(m_hoverAreas.begin(), m_hoverAreas.end(), watched) != m_hoverAreas.end())
+      return StepHoverFocus(step);
+    if (watched == m_answerBox && (k == Qt::Key_Up || k == Qt::Key_Down)) return StepWordList(step);
   }
   if (type == QEvent::MouseButtonDblClick) {
     for (QLabel* word : m_words)
