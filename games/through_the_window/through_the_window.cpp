@@ -840,6 +840,7 @@ void ThroughTheWindow::PointerAt(PointerOver over, std::optional<Thing> thing, i
     m_waitingArticle = -1;
     m_shownArticle = article;
     m_artLabel->show();
+    AnnounceIfKeyed(m_artLabel);
   });
 }
 
@@ -847,6 +848,13 @@ void ThroughTheWindow::ShowThingLabel(Thing thing) {
   HideThingLabels();
   m_thingLabels[static_cast<std::size_t>(thing)]->show();
   m_shownThing = thing;
+  AnnounceIfKeyed(m_thingLabels[static_cast<std::size_t>(thing)]);
+}
+
+void ThroughTheWindow::AnnounceIfKeyed(QLabel* label) {
+  // A name the arrow keys brought up is read out as well as shown: the learner who uses the
+  // keys may not see it.
+  if (m_room->hasFocus()) Announce(label);
 }
 
 void ThroughTheWindow::HideThingLabels() {
