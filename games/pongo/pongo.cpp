@@ -296,7 +296,10 @@ void Pongo::EndGame(const pongo::Ending& ending) {
   m_card->setAccessibleName(QString("Report card: %1 %2").arg(m_cardFirst->text(), m_cardSecond->text()).trimmed());
   m_card->show();
   m_card->raise();
-  Announce(m_card);
+  // Screen readers read an alert that takes the focus, but not one that only appears: the
+  // card's lines are told with its first line, the second as its description.
+  m_cardFirst->setAccessibleDescription(m_cardSecond->text());
+  Announce(m_cardFirst);
   SayScore();
 }
 

@@ -416,8 +416,8 @@ TEST_F(PongoTest, TwoRightOfThreeThenTimeUpListsTheOnePartGotWrong) {
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.ReportBox);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->text(QAccessible::Name), "");
-  EXPECT_NE(std::find(announced.begin(), announced.end(), ui.FakeForm), announced.end())
-      << "the card is announced as it shows";
+  EXPECT_NE(std::find(announced.begin(), announced.end(), ui.Label2), announced.end())
+      << "the card's lines are announced as it shows";
 
   // "No" is "Stop".
   ui.ComNo->click();
@@ -909,7 +909,10 @@ TEST_F(PongoTest, TheFlashingPartIsDescribedAndTheScoreReadOut) {
   QAccessibleInterface* card = QAccessible::queryAccessibleInterface(ui.FakeForm);
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->role(), QAccessible::AlertMessage);
-  EXPECT_TRUE(heard.said("Report card: Your time is up! You scored 1 out of"))
-      << heard.transcript();
+  // A screen reader does not read an alert that only appears: the card's lines are announced
+  // with its first line.
+  ASSERT_FALSE(heard.heard.empty());
+  EXPECT_EQ(heard.heard.back().widget, ui.Label2);
+  EXPECT_TRUE(heard.said("Your time is up! You scored 1 out of")) << heard.transcript();
   EXPECT_EQ(ui.Body->accessibleDescription(), "Pongo stands on the left.");
 }
