@@ -45,6 +45,43 @@ def route(start, facing, dest):
     return None
 
 
+def easy_game(detour, review=False):
+    """Guides the man by the move buttons: the quickest way, or first one move that leaves it (a
+    wrong answer: the verdict says it was not the quickest way) and then the quickest way on."""
+    q = [t for t in label_texts() if "the way to the" in t]
+    remark(f"[AT-SPI] question label showing: {q}")
+    if review:
+        flat_review("easy game, question showing", lines=11)
+    dest = None
+    if q:
+        m = re.search(r"the way to the (.+?)(, please\?|\.)\s*$", q[0].replace("\n", " ").strip())
+        if m and m.group(1) in PLACES:
+            dest = PLACES.index(m.group(1)) + 1
+    path = None
+    if dest:
+        facing, starts = ROUTES[dest]
+        start = starts[3]  # MinMoves is 5 by default
+        path = route(start, facing, dest)
+        if detour and path:
+            for mv, turn in MOVES.items():
+                nf = turn(facing)
+                nj = STREETS[start].get(nf)
+                rest = route(nj, nf, dest) if nj and mv != path[0] else None
+                if rest and len(rest) + 1 > len(path):
+                    path = [mv] + rest
+                    break
+        remark(f"[route] destination {dest} ({PLACES[dest - 1]}), {'a longer' if detour else 'the shortest'} way {path}")
+    for i, mv in enumerate(path or []):
+        wait_until(lambda: any("enabled" in states(b) for b in find("push button", LABEL[mv])), 15)
+        tab_to(LABEL[mv], limit=10)
+        step(f"move {i + 1}: Space on {LABEL[mv]!r}{' (off the quickest way)' if detour and i == 0 else ''}",
+             ["space"], minimum=1.5, maximum=5)
+        # the man walks; wait until a move button is enabled again or the arrival sentence shows
+        wait_until(lambda: any("enabled" in states(b) for n in LABEL.values() for b in find("push button", n))
+                   or any("There's the" in t for t in label_texts()), 20)
+        step(f"move {i + 1}: after the walk (no key)", [], minimum=1.0, maximum=4)
+
+
 def main():
     # ---- start-up and the menu
     t_start = time.time()
@@ -66,6 +103,11 @@ def main():
     if not find("push button", "Start"):
         step("Space on In Town (Enter did nothing)", ["space"], minimum=2.5, maximum=8)
     cycle("In Town screen", "Tab", limit=14)
+    # The plan's places by the arrow keys, as the pointer names them.
+    if tab_to("The town plan", role=None, limit=14):
+        for i in range(3):
+            step(f"the plan: Right #{i + 1}", ["Right"], minimum=1.0, maximum=4)
+        step("the plan: Left", ["Left"], minimum=1.0, maximum=4)
     tab_to("Start")
 
     # ---- mode selector, first opening: arrows, Space, Tab to OK, Enter
@@ -78,28 +120,13 @@ def main():
     tab_to("OK", limit=4)
     step("Enter on OK (easy game starts)", ["Return"], minimum=4.0, maximum=9)
 
-    # ---- easy game
-    q = [t for t in label_texts() if "the way to the" in t]
-    remark(f"[AT-SPI] question label showing: {q}")
-    flat_review("easy game, question showing", lines=11)
-    dest = None
-    if q:
-        m = re.search(r"the way to the (.+?)(, please\?|\.)\s*$", q[0].replace("\n", " ").strip())
-        if m and m.group(1) in PLACES:
-            dest = PLACES.index(m.group(1)) + 1
-    path = None
-    if dest:
-        facing, starts = ROUTES[dest]
-        path = route(starts[3], facing, dest)  # MinMoves is 5 by default
-        remark(f"[route] destination {dest} ({PLACES[dest - 1]}), shortest way {path}")
-    for i, mv in enumerate(path or []):
-        wait_until(lambda: any("enabled" in states(b) for b in find("push button", LABEL[mv])), 15)
-        tab_to(LABEL[mv], limit=10)
-        step(f"move {i + 1}: Space on {LABEL[mv]!r}", ["space"], minimum=1.5, maximum=5)
-        # the man walks; wait until a move button is enabled again or the arrival sentence shows
-        wait_until(lambda: any("enabled" in states(b) for n in LABEL.values() for b in find("push button", n))
-                   or any("There's the" in t for t in label_texts()), 20)
-        step(f"move {i + 1}: after the walk (no key)", [], minimum=1.0, maximum=4)
+    # ---- easy game: the quickest way, then "Same again?" Yes and a way with a wrong turn
+    easy_game(detour=False, review=True)
+    step("arrival, verdict and 'Same again?' (no key, 9 s)", [], minimum=9.0, maximum=12)
+    remark(f"[AT-SPI] labels showing: {[t for t in label_texts() if not t.startswith('the ')]}")
+    tab_to("Yes", limit=4)
+    step("Enter on Yes (the same again)", ["Return"], minimum=4.0, maximum=9)
+    easy_game(detour=True)
     step("arrival, verdict and 'Same again?' (no key, 9 s)", [], minimum=9.0, maximum=12)
     remark(f"[AT-SPI] labels showing: {[t for t in label_texts() if not t.startswith('the ')]}")
     step("Orca Where Am I (KP_Enter) with the focus on Yes", ["KP_Enter"], minimum=1.5)
