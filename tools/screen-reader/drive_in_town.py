@@ -45,6 +45,24 @@ def route(start, facing, dest):
     return None
 
 
+def longer_way(start, facing, dest, shortest):
+    """A way that leaves the shortest one at the first junction where another move still leads
+    to the destination: that move is the wrong answer."""
+    j, f = start, facing
+    for k, taken in enumerate(shortest):
+        for mv, turn in MOVES.items():
+            if mv == taken:
+                continue
+            nf = turn(f)
+            nj = STREETS[j].get(nf)
+            rest = route(nj, nf, dest) if nj and nj != dest else None
+            if rest is not None and k + 1 + len(rest) > len(shortest):
+                return shortest[:k] + [mv] + rest
+        f = MOVES[taken](f)
+        j = STREETS[j][f]
+    return None
+
+
 def easy_game(detour, review=False):
     """Guides the man by the move buttons: the quickest way, or first one move that leaves it (a
     wrong answer: the verdict says it was not the quickest way) and then the quickest way on."""
@@ -63,19 +81,12 @@ def easy_game(detour, review=False):
         start = starts[3]  # MinMoves is 5 by default
         path = route(start, facing, dest)
         if detour and path:
-            for mv, turn in MOVES.items():
-                nf = turn(facing)
-                nj = STREETS[start].get(nf)
-                rest = route(nj, nf, dest) if nj and mv != path[0] else None
-                if rest and len(rest) + 1 > len(path):
-                    path = [mv] + rest
-                    break
-        remark(f"[route] destination {dest} ({PLACES[dest - 1]}), {'a longer' if detour else 'the shortest'} way {path}")
+            path = longer_way(start, facing, dest, path) or path
+        remark(f"[route] destination {dest} ({PLACES[dest - 1]}), way {path} ({len(path or [])} moves)")
     for i, mv in enumerate(path or []):
         wait_until(lambda: any("enabled" in states(b) for b in find("push button", LABEL[mv])), 15)
         tab_to(LABEL[mv], limit=10)
-        step(f"move {i + 1}: Space on {LABEL[mv]!r}{' (off the quickest way)' if detour and i == 0 else ''}",
-             ["space"], minimum=1.5, maximum=5)
+        step(f"move {i + 1}: Space on {LABEL[mv]!r}", ["space"], minimum=1.5, maximum=5)
         # the man walks; wait until a move button is enabled again or the arrival sentence shows
         wait_until(lambda: any("enabled" in states(b) for n in LABEL.values() for b in find("push button", n))
                    or any("There's the" in t for t in label_texts()), 20)
