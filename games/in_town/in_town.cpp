@@ -1,7 +1,10 @@
 #include "games/in_town/in_town.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
+#include <functional>
 
 #include "games/in_town/town_art.h"
 #include "shell/kit/accessibility.h"
@@ -32,15 +35,32 @@ constexpr int NameLength = 20;
 // The man's standing pictures by facing (north, east, south, west).
 constexpr std::array<int, 5> Standing = {0, 3, 8, 0, 6};
 
-// The plan itself: a picture under every other control, drawn once per size.
+// The plan itself: a picture under every other control, drawn once per size. The keyboard
+// reaches what the pointer names: Tab to the plan, then the arrow keys go from place to place.
 class TownPlanView : public QWidget {
  public:
   explicit TownPlanView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
   }
 
+  std::function<void(int step)> onArrow;
+
  protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const int k = e->key();
+    const int step = k == Qt::Key_Right || k == Qt::Key_Down ? 1
+                     : k == Qt::Key_Left || k == Qt::Key_Up  ? -1
+                                                              : 0;
+    if (step == 0 || !onArrow) {
+      QWidget::keyPressEvent(e);
+      return;
+    }
+    e->accept();
+    onArrow(step);
+  }
+
   void paintEvent(QPaintEvent*) override {
     const qreal ratio = devicePixelRatioF();
     if (m_cache.isNull() || m_cache.deviceIndependentSize().toSize() != size() ||
@@ -81,6 +101,7 @@ void InTown::BuildPlan() {
   plan->setAccessibleName("The town plan");
   plan->setGeometry(Background->rect());
   plan->lower();
+  plan->onArrow = [this](int step) { StepPlace(step); };
   m_plan = plan;
 
   // Hover areas over the buildings name their places. No style sheet here: it would reach
@@ -353,6 +374,15 @@ void InTown::HideMan() {
 
 void InTown::DescribeMan() {
   Describe(m_plan, QStr(town::ManDescription(m_man.CurrentJunction, m_walk.facing)));
+}
+
+void InTown::StepPlace(int step) {
+  const int count = town::JunctionCount;
+  m_keyPlace = m_keyPlace < 0 ? (step > 0 ? 0 : count - 1) : (m_keyPlace + step + count) % count;
+  // The place's tooltip, as the pointer resting on its building shows it, and its name read out.
+  QLabel* area = m_hoverAreas[static_cast<std::size_t>(m_keyPlace)];
+  QToolTip::showText(area->mapToGlobal(area->rect().center()), area->toolTip(), area);
+  Announce(area);
 }
 
 void InTown::HideMapLabels() {

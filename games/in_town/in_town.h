@@ -72,6 +72,8 @@ class InTown : public GameScreen {
   void ShowManStanding(int facing);
   void HideMan();
   void HideMapLabels();
+  // The keyboard's way over the places of the plan: the next (step 1) or previous (-1) one.
+  void StepPlace(int step);
   // The man's place told in words on the plan, announced when it changes.
   void DescribeMan();
 
@@ -81,6 +83,7 @@ class InTown : public GameScreen {
   town::GameClock m_clock;
   int m_elapsed = 0;
   bool m_askingName = false;
+  int m_keyPlace = -1;  // the place last reached by the arrow keys, by hover area
 
   QWidget* m_plan = nullptr;
   std::array<QLabel*, 10> m_manPictures{};

@@ -618,6 +618,34 @@ TEST_F(InTownTest, ThePlaceNamesOnThePlanShowAsReadableTooltips) {
   (void)t;
 }
 
+// What the pointer names the keys reach too: Tab to the plan, then the arrow keys go from
+// place to place, each shown by its building's tooltip and read out.
+TEST_F(InTownTest, TheArrowKeysOnThePlanNameItsPlacesAsThePointerDoes) {
+  AnnouncementRecorder heard;
+  InTown& t = open();
+  QWidget* plan = child(&t, "Map");
+  ASSERT_EQ(plan->focusPolicy(), Qt::TabFocus);
+  plan->setFocus(Qt::TabFocusReason);
+  const struct {
+    int key;
+    int area;
+  } moves[] = {{Qt::Key_Right, 0}, {Qt::Key_Down, 1}, {Qt::Key_Right, 2},
+               {Qt::Key_Up, 1},    {Qt::Key_Left, 0}, {Qt::Key_Left, 17}};
+  for (const auto& m : moves) {
+    QLabel* area = ui.Invisible[static_cast<std::size_t>(m.area)];
+    SCOPED_TRACE(area->toolTip().toStdString());
+    key(plan, m.key, {});
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), area->toolTip());
+    ASSERT_FALSE(heard.heard.empty());
+    EXPECT_EQ(heard.heard.back().widget, area);
+    // Its name (the tooltip, which is also its description).
+    EXPECT_TRUE(heard.heard.back().words.startsWith(area->toolTip().trimmed()));
+  }
+  QToolTip::hideText();
+  EXPECT_TRUE(plan->hasFocus());
+}
+
 TEST_F(InTownTest, StopWhileTheNameBoxWaitsKeepsTheHolderOfTheBestTime) {
   s.MinMoves = 2;
   InTown& t = open();

@@ -87,6 +87,10 @@ class Pongo : public GameScreen {
   // "See the words".
   void HoverOver(int area);
   void HoverElsewhere();
+  int HoverAreaWithFocus() const;  // -1: none
+  bool StepHoverFocus(int step);
+  // Puts the word after (step 1) or before (-1) the one in the box into it, as a double-click.
+  bool StepWordList(int step);
   void SetHoverLabels(bool on);
 
   // The night sky.

@@ -416,8 +416,8 @@ TEST_F(PongoTest, TwoRightOfThreeThenTimeUpListsTheOnePartGotWrong) {
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui.ReportBox);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->text(QAccessible::Name), "");
-  EXPECT_NE(std::find(announced.begin(), announced.end(), ui.FakeForm), announced.end())
-      << "the card is announced as it shows";
+  EXPECT_NE(std::find(announced.begin(), announced.end(), ui.Label2), announced.end())
+      << "the card's lines are announced as it shows";
 
   // "No" is "Stop".
   ui.ComNo->click();
@@ -751,6 +751,73 @@ TEST_F(PongoTest, SeeTheWordsShowsAPartsWordWhenThePointerRests) {
   EXPECT_FALSE(shown(ui.BodyLabel)) << "the labels are off after Stop";
 }
 
+// What the pointer reaches the keys reach too, and a learner who cannot see hears it: the
+// arrow keys go from part to part of the figure, each part's label shown and read out as the
+// pointer shows it; in the easy game Up and Down choose from the word list as a double-click does.
+TEST_F(PongoTest, TheKeysReachThePartsAndTheWordsAndTheyAreReadOut) {
+  AnnouncementRecorder heard;
+  Pongo& t = openAndGreet();
+  start(t, 3);
+  clicker(t, 5)->setFocus(Qt::TabFocusReason);
+  const struct {
+    int key;
+    int area;
+    const char* label;
+  } moves[] = {
+      {Qt::Key_Right, 6, "his leg"},  {Qt::Key_Down, 7, "his chest"},
+      {Qt::Key_Left, 6, "his leg"},   {Qt::Key_Up, 5, "his mouth"},
+      {Qt::Key_Left, 4, "his head"},  {Qt::Key_Up, 3, "his neck"},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.label);
+    key(QApplication::focusWidget(), m.key, {});
+    EXPECT_TRUE(clicker(t, m.area)->hasFocus());
+    advance(599);
+    EXPECT_FALSE(shown(ui.BodyLabel));
+    advance(1);
+    EXPECT_TRUE(shown(ui.BodyLabel));
+    EXPECT_EQ(ui.BodyLabel->text(), m.label);
+    ASSERT_FALSE(heard.heard.empty());
+    EXPECT_EQ(heard.heard.back().widget, ui.BodyLabel);
+    EXPECT_EQ(heard.heard.back().words, m.label);
+  }
+  // Round from the first part to the last.
+  clicker(t, 0)->setFocus(Qt::TabFocusReason);
+  key(QApplication::focusWidget(), Qt::Key_Left, {});
+  EXPECT_TRUE(clicker(t, HoverAreaCount - 1)->hasFocus());
+  // The pointer goes on as before.
+  mouseMove(clicker(t, 0), {3, 3});
+  advance(600);
+  EXPECT_EQ(ui.BodyLabel->text(), "his nose");
+  t.stopButton()->click();
+
+  start(t, 1, {Neck});
+  advance(ItHurts);
+  ASSERT_TRUE(ui.Text1->hasFocus());
+  const struct {
+    int key;
+    const char* word;
+  } choices[] = {{Qt::Key_Down, "mouth"}, {Qt::Key_Down, "stomach"}, {Qt::Key_Up, "mouth"},
+                 {Qt::Key_Up, "feet"},    {Qt::Key_Up, "hand"}};
+  for (const auto& c : choices) {
+    SCOPED_TRACE(c.word);
+    key(ui.Text1, c.key, {});
+    EXPECT_EQ(ui.Text1->text(), c.word);
+    EXPECT_EQ(ui.Text1->cursorPosition(), ui.Text1->text().size());
+    EXPECT_EQ(heard.heard.back().words, c.word);
+  }
+  ui.Text1->clear();
+  typeKeys(ui.Text1, "ne");
+  key(ui.Text1, Qt::Key_Down, {});
+  EXPECT_EQ(ui.Text1->text(), "mouth") << "a word not in the list starts from the top";
+  ui.Text1->clear();
+  answer("neck");
+  EXPECT_EQ(t.game().rightAnswers(), 1);
+  const QString before = ui.Text1->text();
+  key(ui.Text1, Qt::Key_Down, {});
+  EXPECT_EQ(ui.Text1->text(), before) << "nothing to choose while the doctor speaks";
+}
+
 TEST_F(PongoTest, ABubbleClickSaysItAgain) {
   Pongo& t = openAndGreet();
   start(t, 2, {Neck});
@@ -842,7 +909,10 @@ TEST_F(PongoTest, TheFlashingPartIsDescribedAndTheScoreReadOut) {
   QAccessibleInterface* card = QAccessible::queryAccessibleInterface(ui.FakeForm);
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->role(), QAccessible::AlertMessage);
-  EXPECT_TRUE(heard.said("Report card: Your time is up! You scored 1 out of"))
-      << heard.transcript();
+  // A screen reader does not read an alert that only appears: the card's lines are announced
+  // with its first line.
+  ASSERT_FALSE(heard.heard.empty());
+  EXPECT_EQ(heard.heard.back().widget, ui.Label2);
+  EXPECT_TRUE(heard.said("Your time is up! You scored 1 out of")) << heard.transcript();
   EXPECT_EQ(ui.Body->accessibleDescription(), "Pongo stands on the left.");
 }

@@ -96,6 +96,7 @@ class ThroughTheWindow : public GameScreen {
   void ShowThingLabel(window::Thing thing);
   void HideThingLabels();
   void HideObjectLabel();
+  void AnnounceIfKeyed(QLabel* label);
   void HideExamples();
 
   window::WindowGame m_game;

@@ -826,6 +826,7 @@ TEST_F(WindowTest, TheOpenRoomAndTheReportAreAnnounced) {
 // The keyboard reaches what the pointer names: on the room, the arrow keys go from thing to
 // thing and on to the objects in view, each named on the room and labelled as the pointer does.
 TEST_F(WindowTest, TheArrowKeysNameTheRoomsThingsAsThePointerDoes) {
+  AnnouncementRecorder heard;
   ThroughTheWindow& t = open();
   start(t, 1, ThreeObjects);
   advance(BlindUp);
@@ -841,6 +842,8 @@ TEST_F(WindowTest, TheArrowKeysNameTheRoomsThingsAsThePointerDoes) {
       {Qt::Key_Left, 0, "The room through the window: the picture"},
       {Qt::Key_Up, -1, nullptr},  // round to the last object in view
   };
+  room->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(room->hasFocus());
   for (const auto& m : moves) {
     SCOPED_TRACE(m.name ? m.name : "the last object");
     key(room, m.key, {});
@@ -848,13 +851,18 @@ TEST_F(WindowTest, TheArrowKeysNameTheRoomsThingsAsThePointerDoes) {
       EXPECT_EQ(room->accessibleName(), m.name);
     }
     advance(600);
+    // The label shown is read out too.
+    QLabel* label = m.thingLabel >= 0 ? thingLabel[static_cast<std::size_t>(m.thingLabel)] : artLabel;
     if (m.thingLabel >= 0) {
       EXPECT_EQ(thingLabelsShown(), 1);
-      EXPECT_TRUE(shown(thingLabel[static_cast<std::size_t>(m.thingLabel)]));
+      EXPECT_TRUE(shown(label));
     } else {
       EXPECT_TRUE(shown(artLabel));
       EXPECT_EQ(room->accessibleName(), "The room through the window: " + artLabel->text().trimmed());
     }
+    ASSERT_FALSE(heard.heard.empty());
+    EXPECT_EQ(heard.heard.back().widget, label);
+    EXPECT_EQ(heard.heard.back().words, label->text().trimmed());
   }
   // The pointer on the chair shows the label the keys showed.
   const QPoint chair = window_art::FurnitureRect(window::Furniture::Chair).center();

@@ -1,10 +1,10 @@
-"""At School by keyboard only while Orca runs (see drive.py for the steps and the logs).
+"""At School by keyboard only while Orca runs (see orca_driver.py for the steps and the logs).
 
 A whole easy game to "Same again?": each question is answered "yes" and "no" in turn (so
 some answers are right and some wrong) and "Continue" is pressed by Space, until three lives
 are lost to mistakes or to the monster; then the champion's name is typed, and "Points" is
 reached by Shift+Tab once on the way."""
-from drive import find, label_texts, open_game, remark, run, same_again_no, start_game, states, step, wait_until
+from orca_driver import find, label_texts, open_game, remark, run, same_again_no, start_game, states, step, wait_until
 
 
 def focused_box(prefix):

@@ -1,4 +1,4 @@
-"""Men at Work by keyboard only while Orca runs (see drive.py for the steps and the logs).
+"""Men at Work by keyboard only while Orca runs (see orca_driver.py for the steps and the logs).
 
 A whole easy game to "Same again?": player 2 takes boxes 13, 5, 17 and 10 (a chain from the
 bottom to the top) answering rightly, player 1 answers wrongly on boxes 1, 2 and 3 in between.
@@ -7,8 +7,8 @@ source; the answer is chosen by Down and confirmed by Enter."""
 import os
 import re
 
-from drive import (find, label_texts, open_game, remark, run, same_again_no, start_game, states,
-                   step, wait_until)
+from orca_driver import (find, label_texts, open_game, remark, run, same_again_no, start_game, states,
+                         step, wait_until)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RULES = os.path.join(HERE, "..", "..", "games", "men_at_work", "work_rules.cpp")

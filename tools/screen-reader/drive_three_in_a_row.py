@@ -1,4 +1,4 @@
-"""Three in a Row by keyboard only while Orca runs (see drive.py for the steps and the logs).
+"""Three in a Row by keyboard only while Orca runs (see orca_driver.py for the steps and the logs).
 
 A whole easy game to "Same again?": each turn walks the calendar by arrows to a free month,
 puts it into the box with Enter, enters it, hears the statement and answers "True" or "False"
@@ -7,7 +7,7 @@ answer is wrong on purpose, the others right, until a line or a full calendar en
 import os
 import re
 
-from drive import find, label_texts, open_game, remark, run, same_again_no, start_game, states, step, \
+from orca_driver import find, label_texts, open_game, remark, run, same_again_no, start_game, states, step, \
     tab_to, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))

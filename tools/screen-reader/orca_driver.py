@@ -1,6 +1,7 @@
 """What every game's keyboard-only driver shares: observing the program over AT-SPI (never
 pressing anything through it), pressing keys with xdotool, and recording each step's keys,
-focus and the texts a sighted learner could read then, for report.py and unheard.py.
+focus, the program's AT-SPI events and the texts a sighted learner could read then, for
+report.py and unheard.py.
 
 A driver script does `from orca_driver import *`, defines main() and ends with run(main).
 """
@@ -96,6 +97,18 @@ def texts(roles=READ_ROLES):
     return out
 
 
+def label_texts():
+    """The texts showing in labels and speech bubbles (notifications), as they are."""
+    out = []
+    for n in find("label") + find("notification"):
+        try:
+            if n.name:
+                out.append(n.name)
+        except Exception:
+            pass
+    return out
+
+
 def description(name):
     """The accessible description of the showing control named `name` (a board or scene)."""
     for n in find(name=name):
@@ -158,10 +171,34 @@ def settle(t0, minimum, maximum, quiet=0.9):
             return
 
 
+def interesting_events(chunk):
+    """The program's AT-SPI events worth a line of the transcript, from listen.py's log."""
+    res = []
+    for line in chunk.splitlines():
+        p = line.split("\t")
+        if len(p) < 6:
+            continue
+        typ, d1, data, role, name = p[1], p[2], p[3], p[4], p[5]
+        if typ == "focus:" or typ == "window:activate":
+            res.append(f"{typ} {role} {name}")
+        elif typ == "object:property-change:accessible-name" and role in ("label", "dialog", "filler", "text"):
+            res.append(f"name-change {role} {name}")
+        elif typ.startswith("object:text-changed") and role in ("label", "text"):
+            res.append(f"{typ.split(':')[-1]} {role} {data}")
+        elif typ == "object:state-changed:checked":
+            res.append(f"checked={d1} {role} {name}")
+        elif typ == "object:state-changed:showing" and role in ("label", "dialog", "notification", "alert") and d1 == "1":
+            res.append(f"shown {role} {name}")
+        elif typ == "object:announcement":
+            res.append(f"announcement {data}")
+    return res
+
+
 # ---------------------------------------------------------------- keys
 def step(title, keys=(), typed=None, minimum=1.0, maximum=6.0, note=""):
     """Press keys (or type text), wait until Orca is quiet, note the focus and what shows.
     The speech of the step is joined to it afterwards by timestamp (report.py)."""
+    e0 = size(EVENTS)
     t0 = time.time()
     for k in keys:
         subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=False)
@@ -172,8 +209,8 @@ def step(title, keys=(), typed=None, minimum=1.0, maximum=6.0, note=""):
     time.sleep(0.3)  # let speech-dispatcher's module finish writing
     role, name, st = focused()
     rec = {"step": len(steps), "title": title, "keys": list(keys) + ([f"type:{typed}"] if typed else []),
-           "t0": t0, "t1": time.time(), "focus": [role, name, st], "events": [], "note": note,
-           "visible": texts()}
+           "t0": t0, "t1": time.time(), "focus": [role, name, st],
+           "events": interesting_events(read_from(EVENTS, e0)), "note": note, "visible": texts()}
     steps.append(rec)
     print(f"[{rec['step']}] {title}: focus={role}/{name!r}", flush=True)
     return rec
@@ -200,6 +237,29 @@ def tab_to(name, role="push button", limit=14, key="Tab"):
     return n == name
 
 
+def cycle(title, key="Tab", limit=18):
+    """Press key until the focus comes back to where it started (one round of the tab chain)."""
+    r0, n0, _ = focused()
+    seen = []
+    for i in range(limit):
+        rec = step(f"{title}: {key} #{i + 1}", [key], minimum=0.9, maximum=4)
+        f = (rec["focus"][0], rec["focus"][1])
+        seen.append(f)
+        if f == (r0, n0) or (i > 0 and f == seen[0]):
+            break
+    return seen
+
+
+def flat_review(title, lines=12):
+    """Orca's flat review (desktop layout, NumLock off): KP 7 (KP_Home) to the top line, then
+    KP 9 (KP_Page_Up) line by line; Orca speaks each line it lands on. Asking, so not counted
+    as heard unasked."""
+    for i in range(lines):
+        step(f"{title}: flat review previous line (KP 7) #{i + 1}", ["KP_Home"], minimum=0.8, maximum=3)
+    for i in range(lines):
+        step(f"{title}: flat review next line (KP 9) #{i + 1}", ["KP_Page_Up"], minimum=0.8, maximum=3)
+
+
 def where_am_i(title):
     """Orca's Where Am I (KP_Enter): asking, so not counted as heard unasked."""
     return step(f"{title}: Orca Where Am I (KP_Enter)", ["KP_Enter"], minimum=1.5)
@@ -211,11 +271,11 @@ def orca_running():
     return "Another screen reader" not in text
 
 
-def open_game(caption, mode_downs):
-    """From the menu: Tab to the game's button, Enter, Tab to "Start", Enter; in the mode
-    selector back to the options, Up to the first, Down `mode_downs` times, Space, Tab to "OK",
-    Enter."""
+def open_game(caption, mode_downs=None):
+    """From the menu: Tab to the game's button, Enter (and the players' names of a game for
+    two), then, unless `mode_downs` is None, start_game(mode_downs)."""
     wait_until(lambda: find("push button", caption), 25)
+    wait_until(lambda: "Brightwick" in read_from(SPEECH, 0), 10)
     time.sleep(2.0)
     if not orca_running():
         raise SystemExit("Orca did not start: another Orca runs for this user")
@@ -229,6 +289,14 @@ def open_game(caption, mode_downs):
         step("type the second player's name", [], typed="Ben", minimum=0.8)
         tab_to("OK", limit=10)
         step("Enter on OK (the names)", ["Return"], minimum=2.0, maximum=6)
+    wait_until(lambda: find("push button", "Start"), 20)
+    if mode_downs is not None:
+        start_game(mode_downs)
+
+
+def start_game(mode_downs=0):
+    """Tab to "Start", Enter; in the mode selector back to the options, to the easy game, Down
+    `mode_downs` times, Space, Tab to "OK", Enter."""
     tab_to("Start", limit=14)
     step("Enter on Start", ["Return"], minimum=2.0, maximum=8)
     for _ in range(4):

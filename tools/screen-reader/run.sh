@@ -1,7 +1,7 @@
 #!/bin/bash
 # run.sh [GAME | DRIVER.py] [OUTDIR]: Brightwick + Orca headless, driven by keyboard only.
 # GAME is a game's folder name (in_town, men_at_work, uk_tour, ...) and picks its driver,
-# drive_GAME.py (In Town's is drive.py, the default); `run.sh --driver-of GAME` only prints the
+# drive_GAME.py (In Town's, drive_in_town.py, is the default); `run.sh --driver-of GAME` only prints the
 # driver's path. Needs the packages of `scripts/deps.sh --screen-reader` and a built program
 # (BW_PROGRAM, build/brightwick by default); writes OUTDIR/transcript.txt (build/screen-reader,
 # or build/screen-reader/GAME for a game named, by default).
@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 driver_of() {
   case $1 in
     *.py) echo "$1" ;;
-    ""|in_town) echo "$here/drive.py" ;;
+    "") echo "$here/drive_in_town.py" ;;
     *) echo "$here/drive_$1.py" ;;
   esac
 }
