@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "games/at_the_shops/shop_art.h"
+#include "shell/kit/art.h"
 
 namespace shops_screen {
 
@@ -16,34 +17,20 @@ inline constexpr int SoundDelay = 20;  // SoundTimer1, SoundTimer2, SoundTimer3
 }  // namespace shops_screen
 
 // The street itself: drawn once per section and size, under every other control.
-class StreetView : public QWidget {
+class StreetView : public DrawnPicture {
  public:
-  explicit StreetView(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-  }
+  explicit StreetView(QWidget* parent) : DrawnPicture(parent) { setMouseTracking(true); }
   void setSection(int section) {
     if (section == m_section) return;
     m_section = section;
-    m_cache = {};
-    update();
+    redraw();
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    const qreal ratio = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.deviceIndependentSize().toSize() != size() ||
-        m_cache.devicePixelRatio() != ratio)
-      m_cache = shop_art::Street(size(), ratio, m_section);
-    QPainter p(this);
-    p.drawPixmap(0, 0, m_cache);
-  }
-  // A hidden screen keeps no picture of its own: drawn again on the next visit.
-  void hideEvent(QHideEvent*) override {
-    if (window()->isHidden()) m_cache = QPixmap();
+  QPixmap drawPicture(QSize size, qreal ratio) const override {
+    return shop_art::Street(size, ratio, m_section);
   }
 
  private:
   int m_section = 0;
-  QPixmap m_cache;
 };

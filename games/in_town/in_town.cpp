@@ -10,6 +10,7 @@
 #include "shell/kit/accessibility.h"
 #include "shell/kit/again_panel.h"
 #include "shell/kit/answer_box.h"
+#include "shell/kit/art.h"
 #include "shell/kit/feedback.h"
 #include "shell/message_box.h"
 #include "shell/services.h"
@@ -37,11 +38,10 @@ constexpr std::array<int, 5> Standing = {0, 3, 8, 0, 6};
 
 // The plan itself: a picture under every other control, drawn once per size. The keyboard
 // reaches what the pointer names: Tab to the plan, then the arrow keys go from place to place.
-class TownPlanView : public QWidget {
+class TownPlanView : public DrawnPicture {
  public:
-  explicit TownPlanView(QWidget* parent) : QWidget(parent) {
+  explicit TownPlanView(QWidget* parent) : DrawnPicture(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
   }
 
@@ -61,21 +61,9 @@ class TownPlanView : public QWidget {
     onArrow(step);
   }
 
-  void paintEvent(QPaintEvent*) override {
-    const qreal ratio = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.deviceIndependentSize().toSize() != size() ||
-        m_cache.devicePixelRatio() != ratio)
-      m_cache = town_art::TownPlan(size(), ratio);
-    QPainter p(this);
-    p.drawPixmap(0, 0, m_cache);
+  QPixmap drawPicture(QSize size, qreal ratio) const override {
+    return town_art::TownPlan(size, ratio);
   }
-  // A hidden screen keeps no picture of its own: drawn again on the next visit.
-  void hideEvent(QHideEvent*) override {
-    if (window()->isHidden()) m_cache = QPixmap();
-  }
-
- private:
-  QPixmap m_cache;
 };
 
 }  // namespace

@@ -240,31 +240,21 @@ QRect NumberRect(int row) { return QRect(4, TableTopMargin + row * TableRowHeigh
 QRect GuessRect(int row) { return QRect(38, TableTopMargin + row * TableRowHeight, 290, TableRowHeight); }
 QRect ScoreRect(int row) { return QRect(332, TableTopMargin + row * TableRowHeight, 36, TableRowHeight); }
 
-RoomView::RoomView(QWidget* parent) : QWidget(parent) {
+RoomView::RoomView(QWidget* parent) : DrawnPicture(parent) {
   setObjectName("Room");
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void RoomView::paintEvent(QPaintEvent*) {
-  const qreal ratio = devicePixelRatioF();
-  if (m_cache.isNull() || m_cache.deviceIndependentSize().toSize() != size() ||
-      m_cache.devicePixelRatio() != ratio) {
-    m_cache = QPixmap(size() * ratio);
-    m_cache.setDevicePixelRatio(ratio);
-    QPainter p(&m_cache);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintWall(p, size());
-    PaintFamilyTree(p, QRectF(612, 34, 132, 196));
-    p.translate(8, 84);
-    PaintPeter(p);
-  }
-  QPainter p(this);
-  p.drawPixmap(0, 0, m_cache);
-}
-
-void RoomView::hideEvent(QHideEvent*) {
-  if (window()->isHidden()) m_cache = QPixmap();
+QPixmap RoomView::drawPicture(QSize size, qreal ratio) const {
+  QPixmap picture(size * ratio);
+  picture.setDevicePixelRatio(ratio);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  PaintWall(p, size);
+  PaintFamilyTree(p, QRectF(612, 34, 132, 196));
+  p.translate(8, 84);
+  PaintPeter(p);
+  return picture;
 }
 
 AlbumPageView::AlbumPageView(QWidget* parent) : QWidget(parent) { setObjectName("Album"); }

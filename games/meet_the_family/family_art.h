@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "shell/kit/art.h"
+
 namespace family_art {
 
 // Places on the 11400 by 8700 twips background.
@@ -37,17 +39,12 @@ QRect GuessRect(int row);
 QRect ScoreRect(int row);
 
 // The room behind everything: the wall, the floor, the family tree on the wall and Peter.
-class RoomView : public QWidget {
+class RoomView : public DrawnPicture {
  public:
   explicit RoomView(QWidget* parent);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  // A hidden screen keeps no picture of its own: drawn again on the next visit.
-  void hideEvent(QHideEvent* e) override;
-
- private:
-  QPixmap m_cache;
+  QPixmap drawPicture(QSize size, qreal ratio) const override;
 };
 
 // The open album: a green page with two cream mounts, bound at the left.

@@ -11,6 +11,7 @@
 #include "games/stop_thief/stop_thief.h"
 #include "games/stop_thief/thief_art.h"
 #include "games/stop_thief/thief_rules.h"
+#include "shell/kit/art.h"
 #include "shell/kit/ui.h"
 
 namespace thief_screen {
@@ -96,38 +97,26 @@ class FigureView : public QWidget {
 };
 
 // The bank or the police station behind the figures.
-class SceneView : public QWidget {
+class SceneView : public DrawnPicture {
  public:
-  explicit SceneView(QWidget* parent) : QWidget(parent) {
+  explicit SceneView(QWidget* parent) : DrawnPicture(parent) {
     setObjectName("Scene");
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
   }
   void setPlace(Place place) {
     if (place == m_place) return;
     m_place = place;
-    m_cache = QPixmap();
     setAccessibleName(place == Place::Bank ? "The bank" : "The police station");
-    update();
+    redraw();
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    const qreal ratio = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio ||
-        m_cache.deviceIndependentSize().toSize() != size())
-      m_cache = thief_art::Scene(m_place, size(), ratio);
-    QPainter p(this);
-    p.drawPixmap(0, 0, m_cache);
-  }
-  // A hidden screen keeps no picture of its own: drawn again on the next visit.
-  void hideEvent(QHideEvent*) override {
-    if (window()->isHidden()) m_cache = QPixmap();
+  QPixmap drawPicture(QSize size, qreal ratio) const override {
+    return thief_art::Scene(m_place, size, ratio);
   }
 
  private:
   Place m_place = Place::Bank;
-  QPixmap m_cache;
 };
 
 // Scrn: the screen in front of the robbers.

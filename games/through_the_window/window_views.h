@@ -12,6 +12,7 @@
 
 #include "games/through_the_window/through_the_window.h"
 #include "games/through_the_window/window_art.h"
+#include "shell/kit/art.h"
 #include "shell/kit/ui.h"
 
 namespace window_screen {
@@ -74,31 +75,21 @@ inline bool Opaque(const QImage& shape, QPoint local) {
 }
 
 // WindowFrame: the room's own picture, and the place where the pointer is followed.
-class RoomView : public QWidget {
+class RoomView : public DrawnPicture {
  public:
-  RoomView(QWidget* parent, ThroughTheWindow* screen) : QWidget(parent), m_screen(screen) {
+  RoomView(QWidget* parent, ThroughTheWindow* screen) : DrawnPicture(parent), m_screen(screen) {
     setObjectName("WindowFrame");
     setAccessibleName("The room through the window");
     setMouseTracking(true);
     // The keyboard reaches what the pointer names: Tab to the room, then the arrow keys.
     setFocusPolicy(Qt::TabFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(window_art::RoomWidth, window_art::RoomHeight);
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    const qreal ratio = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio)
-      m_cache = window_art::RoomPicture(ratio);
-    QPainter p(this);
-    p.drawPixmap(0, 0, m_cache);
-  }
+  // The room has one size, the widget's.
+  QPixmap drawPicture(QSize, qreal ratio) const override { return window_art::RoomPicture(ratio); }
   void mouseMoveEvent(QMouseEvent* e) override { m_screen->PointerInRoom(e->position().toPoint()); }
-  // A hidden screen keeps no picture of its own: drawn again on the next visit.
-  void hideEvent(QHideEvent*) override {
-    if (window()->isHidden()) m_cache = QPixmap();
-  }
 
   void keyPressEvent(QKeyEvent* e) override {
     const int k = e->key();
@@ -115,7 +106,6 @@ class RoomView : public QWidget {
 
  private:
   ThroughTheWindow* m_screen;
-  QPixmap m_cache;
 };
 
 // Curtain: the roller blind, as tall as it has been let down.

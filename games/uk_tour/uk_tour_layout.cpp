@@ -33,26 +33,14 @@ namespace {
 constexpr std::uint32_t MapSea = 0x00C0FFFF;
 
 // The map and the course, drawn once per size under every other control.
-class MapView : public QWidget {
+class MapView : public DrawnPicture {
  public:
-  explicit MapView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  using DrawnPicture::DrawnPicture;
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    const qreal ratio = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.deviceIndependentSize().toSize() != size() ||
-        m_cache.devicePixelRatio() != ratio)
-      m_cache = tour_art::MapPicture(size(), ratio);
-    QPainter p(this);
-    p.drawPixmap(0, 0, m_cache);
+  QPixmap drawPicture(QSize size, qreal ratio) const override {
+    return tour_art::MapPicture(size, ratio);
   }
-  // A hidden screen keeps no picture of its own: drawn again on the next visit.
-  void hideEvent(QHideEvent*) override {
-    if (window()->isHidden()) m_cache = QPixmap();
-  }
-
- private:
-  QPixmap m_cache;
 };
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {

@@ -38,6 +38,30 @@ QIcon ArtIcon(const QString& resource, QSize size) {
   return icon;
 }
 
+DrawnPicture::DrawnPicture(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawnPicture::redraw() {
+  m_picture = QPixmap();
+  update();
+}
+
+void DrawnPicture::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  if (m_picture.isNull() || m_picture.deviceIndependentSize().toSize() != size() ||
+      m_picture.devicePixelRatio() != ratio)
+    m_picture = drawPicture(size(), ratio);
+  QPainter p(this);
+  // The widget paints every pixel: black where a picture could not be drawn.
+  if (m_picture.isNull()) p.fillRect(rect(), Qt::black);
+  else p.drawPixmap(0, 0, m_picture);
+}
+
+void DrawnPicture::hideEvent(QHideEvent*) {
+  if (window()->isHidden()) m_picture = QPixmap();
+}
+
 ArtPanel::ArtPanel(const QString& resource, QWidget* parent)
     : QWidget(parent), m_resource(resource) {
   setAttribute(Qt::WA_OpaquePaintEvent);

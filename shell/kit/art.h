@@ -20,6 +20,27 @@ class ArtPanel : public QWidget {
   QPixmap m_cache;
 };
 
+// A widget that shows a picture drawn in code at its size and at the screen's pixels, under
+// the controls laid on it. The picture is drawn on the first paint and kept while neither
+// changes; when the widget's window is hidden it is let go and drawn again on the next visit,
+// so a screen out of view holds no picture of its own.
+class DrawnPicture : public QWidget {
+ public:
+  explicit DrawnPicture(QWidget* parent);
+
+ protected:
+  // The picture for `size` (the layout's pixels) at `ratio` screen pixels to each of them.
+  virtual QPixmap drawPicture(QSize size, qreal ratio) const = 0;
+  // What the picture shows has changed: it is drawn again on the next paint.
+  void redraw();
+
+  void paintEvent(QPaintEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  QPixmap m_picture;
+};
+
 // The SVG picture rendered at `size` (in the layout's pixels) for a screen of `ratio` pixels
 // to each of them; an empty pixmap when the picture is missing.
 QPixmap RenderArt(const QString& resource, QSize size, qreal ratio = 1);

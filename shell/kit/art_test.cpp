@@ -96,3 +96,56 @@ TEST_F(ArtTest, SvgArtIsRenderedAtTheScreensPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture that counts its drawings; `fails` draws nothing.
+class CountedPicture : public DrawnPicture {
+ public:
+  using DrawnPicture::DrawnPicture;
+  using DrawnPicture::redraw;
+  int drawings = 0;
+  bool fails = false;
+
+ protected:
+  QPixmap drawPicture(QSize size, qreal ratio) const override {
+    ++const_cast<CountedPicture*>(this)->drawings;
+    if (fails) return {};
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::darkGreen);
+    return picture;
+  }
+};
+
+}  // namespace
+
+// A screen's drawn background is drawn once, again only when its size or content changes, and
+// let go while its window is hidden; a picture that cannot be drawn leaves black, not garbage.
+TEST_F(ArtTest, ADrawnPictureIsDrawnOnceAndLetGoWhileItsWindowIsHidden) {
+  QWidget window;
+  window.resize(120, 80);
+  auto* picture = new CountedPicture(&window);
+  picture->resize(100, 60);
+  window.show();
+  const auto grab = [&] { return picture->grab().toImage().pixelColor(50, 30); };
+  EXPECT_EQ(grab(), QColor(Qt::darkGreen));
+  grab();
+  EXPECT_EQ(picture->drawings, 1) << "painted twice, drawn once";
+
+  picture->resize(90, 60);
+  grab();
+  EXPECT_EQ(picture->drawings, 2) << "a new size is drawn again";
+  picture->redraw();
+  grab();
+  EXPECT_EQ(picture->drawings, 3) << "a change of content is drawn again";
+
+  window.hide();
+  window.show();
+  grab();
+  EXPECT_EQ(picture->drawings, 4) << "a hidden window's picture is let go";
+
+  picture->fails = true;
+  picture->redraw();
+  EXPECT_EQ(grab(), QColor(Qt::black));
+}
