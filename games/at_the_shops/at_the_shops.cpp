@@ -103,17 +103,7 @@ void AtTheShops::StopGame() {
 // --- The man in the street --------------------------------------------------------------
 
 void AtTheShops::ShowManPicture(int index) {
-  const QPoint at(Px(m_street.left()), Px(m_street.top()));
-  for (int i = 0; i < 10; ++i) {
-    QLabel* picture = m_manPictures[static_cast<std::size_t>(i)];
-    if (i == index) {
-      picture->move(at);
-      picture->show();
-      picture->raise();
-    } else {
-      picture->hide();
-    }
-  }
+  ShowPose(m_manPictures, index, QPoint(Px(m_street.left()), Px(m_street.top())));
   m_coverUp->raise();
 }
 

@@ -336,17 +336,7 @@ void InTown::ClockTick() {
 // --- The man on the plan ----------------------------------------------------------------
 
 void InTown::ShowManPicture(int index) {
-  const QPoint at(Px(m_walk.left), Px(m_walk.top));
-  for (int i = 0; i < 10; ++i) {
-    QLabel* picture = m_manPictures[static_cast<std::size_t>(i)];
-    if (i == index) {
-      picture->move(at);
-      picture->show();
-      picture->raise();
-    } else {
-      picture->hide();
-    }
-  }
+  ShowPose(m_manPictures, index, QPoint(Px(m_walk.left), Px(m_walk.top)));
 }
 
 void InTown::ShowManStanding(int facing) {

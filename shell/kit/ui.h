@@ -45,5 +45,21 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
                         std::uint32_t colour, double left, double top, double width,
                         double height, double points = 14.25);
 
+// A figure drawn in several poses, one picture each: shows the pose `index` at `at` (in
+// pixels), above its siblings, and hides the others; an index outside the poses hides all.
+template <typename Poses>
+void ShowPose(const Poses& poses, int index, QPoint at) {
+  int i = 0;
+  for (QWidget* pose : poses) {
+    if (i++ == index) {
+      pose->move(at);
+      pose->show();
+      pose->raise();
+    } else {
+      pose->hide();
+    }
+  }
+}
+
 // Sets the colour of a graphical button (its face and, when it is pressed, a darker face).
 void SetButtonColour(QPushButton* b, std::uint32_t bbggrr);
