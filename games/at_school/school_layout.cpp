@@ -155,9 +155,7 @@ void School::BuildAnswerControls() {
   m_answerBox = new AnswerBox(m_answerPanel, "Text1", CapitalRule::FirstLetter, school::EasyAnswerLength);
   m_answerBox->setAccessibleName("Your answer");
   m_answerBox->setFont(AnswerFont());
-  m_answerBox->setFrame(false);
-  m_answerBox->setStyleSheet("QLineEdit { background: white; color: black; border: none; }"
-                             "QLineEdit:disabled { color: #404040; }");
+  SetBoxLook(m_answerBox, BoxLook::Flat);
   m_answerBox->setGeometry(m_answerPanel->rect().adjusted(6, 2, -6, -2));
   m_answerBox->setBeepsOnEmptyEnter(false);
   m_answerBox->onEnter = [this] {

@@ -211,7 +211,7 @@ void AtTheShops::BuildCounter() {
   m_request->setBeepsOnEmptyEnter(false);
   m_request->setAccessibleName("Your request");
   m_request->setFont(VbFont("Comic Sans MS", 14.25));
-  m_request->setStyleSheet("QLineEdit { background: white; color: black; border: 2px inset #808080; }");
+  SetBoxLook(m_request, BoxLook::Sunken);
   PlaceTwips(m_request, 1920, 8010, 7335, 540);
   m_request->onEnter = [this] {
     if (!m_request->text().isEmpty()) RequestEntered();

@@ -155,7 +155,7 @@ void InTown::BuildControls() {
   m_commandBox = new AnswerBox(Background, "Text1", CapitalRule::FirstLetter, CommandLength);
   m_commandBox->setAccessibleName("Your directions");
   m_commandBox->setFont(VbFont("Comic Sans MS", 12.75));
-  m_commandBox->setStyleSheet("QLineEdit { background: white; color: black; border: 2px inset #808080; }");
+  SetBoxLook(m_commandBox, BoxLook::Sunken);
   PlaceTwips(m_commandBox, 4650, 7110, 5100, 555);
   m_commandBox->onEnter = [this] {
     if (m_askingName)

@@ -138,9 +138,7 @@ void Family::BuildControls() {
   m_questionBox = new AnswerBox(Background, "Text1", CapitalRule::FirstLetter, QuestionLength);
   m_questionBox->setAccessibleName("Your question");
   m_questionBox->setFont(VbFont("Comic Sans MS", 12));
-  m_questionBox->setStyleSheet(
-      "QLineEdit { background: white; color: black; border: 2px inset #808080; }"
-      "QLineEdit:disabled { background: #F4F4F4; color: #404040; }");
+  SetBoxLook(m_questionBox, BoxLook::Sunken);
   PlaceTwips(m_questionBox, family_art::QuestionBoxRect);
   m_questionBox->keyFilter = [](QChar typed, bool atStart) -> std::optional<QChar> {
     const std::optional<char32_t> key = family::FilterKey(typed.unicode(), atStart);

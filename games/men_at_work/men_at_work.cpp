@@ -141,8 +141,7 @@ void MenAtWork::BuildQuestion() {
   m_input = new AnswerBox(m_inputStrip, "InputText", CapitalRule::None, 32);
   m_input->setAccessibleName("Your answer");
   m_input->setFont(VbFont("Comic Sans MS", 14.25));
-  m_input->setFrame(false);
-  m_input->setStyleSheet("QLineEdit { background: white; color: black; border: none; }");
+  SetBoxLook(m_input, BoxLook::Flat);
   // Where the key lands, not the box's text: a paste is filtered before any of it is in the box.
   m_input->keyFilter = [](QChar typed, bool atStart) -> std::optional<QChar> {
     const std::optional<char32_t> key = work::FilterAnswerKey(typed.unicode(), atStart);
@@ -176,9 +175,7 @@ void MenAtWork::BuildTurn() {
   m_numberBox->setMaxLength(2);
   m_numberBox->setValidator(
       new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), m_numberBox));
-  m_numberBox->setStyleSheet(
-      "QLineEdit { background: white; color: black; border: 2px inset #808080; }"
-      "QLineEdit:disabled { background: #F4F4F4; color: #404040; }");
+  SetBoxLook(m_numberBox, BoxLook::Sunken);
   m_numberBox->resize(Px(660), Px(495));
   m_numberBox->installEventFilter(this);
 

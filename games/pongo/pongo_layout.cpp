@@ -257,7 +257,7 @@ void Pongo::BuildAnswerControls() {
   PlaceTwips(m_answerStart, 60, 60, 900, 540);
   m_answerBox = new AnswerBox(m_answerPanel, "Text1", CapitalRule::FirstLetter, pongo::AnswerLength);
   m_answerBox->setFont(VbFont("Comic Sans MS", 14.25));
-  m_answerBox->setStyleSheet("QLineEdit { background: white; color: black; border: 2px inset #808080; }");
+  SetBoxLook(m_answerBox, BoxLook::Sunken);
   PlaceTwips(m_answerBox, 1020, 90, 1980, 480);
   m_answerBox->setBeepsOnEmptyEnter(false);
   m_answerBox->keyFilter = [](QChar typed, bool) -> std::optional<QChar> {

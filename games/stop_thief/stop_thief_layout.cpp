@@ -110,7 +110,7 @@ void StopThief::BuildAnswerLine() {
   m_answerStartLabel->setFont(VbFont("Comic Sans MS", 14.25));
   m_answerBox = new AnswerBox(m_answerLine, "Text1", CapitalRule::None, thief::AnswerLength);
   m_answerBox->setFont(VbFont("Comic Sans MS", 14.25));
-  m_answerBox->setStyleSheet("QLineEdit { background: white; color: black; border: 2px inset #808080; }");
+  SetBoxLook(m_answerBox, BoxLook::Sunken);
   m_answerBox->setBeepsOnEmptyEnter(false);
   m_answerBox->keyFilter = [](QChar typed, bool) -> std::optional<QChar> {
     const char32_t kept = thief::FilterKey(typed.unicode());

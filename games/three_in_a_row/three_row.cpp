@@ -99,9 +99,7 @@ void ThreeRow::BuildControls() {
   m_box->setAccessibleName("Month");
   m_box->setFont(VbFont("Comic Sans MS", 14.25));
   m_box->setAlignment(Qt::AlignCenter);
-  m_box->setStyleSheet(
-      "QLineEdit { background: white; color: black; border: 2px inset #808080; }"
-      "QLineEdit:disabled { background: #F4F4F4; color: #404040; }");
+  SetBoxLook(m_box, BoxLook::Sunken);
   PlaceTwips(m_box, 4650, 5580, 2100, 495);
   // An empty box takes no Enter, and says nothing about it.
   m_box->setBeepsOnEmptyEnter(false);

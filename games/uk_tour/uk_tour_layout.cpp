@@ -146,9 +146,7 @@ void UkTour::BuildControls() {
   m_box->setAccessibleName("Your answer");
   m_box->setFont(VbFont("Comic Sans MS", 14.25));
   m_box->setAlignment(Qt::AlignCenter);
-  m_box->setStyleSheet(
-      "QLineEdit { background: white; color: black; border: 2px inset #808080; }"
-      "QLineEdit:disabled { background: #F4F4F4; color: #404040; }");
+  SetBoxLook(m_box, BoxLook::Sunken);
   PlaceTwips(m_box, BoxLeft, BoxTop, BoxWidth, BoxHeight);
   m_box->keyFilter = [this](QChar typed, bool atStart) -> std::optional<QChar> {
     const std::optional<char32_t> key =

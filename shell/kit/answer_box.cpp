@@ -75,6 +75,18 @@ AnswerBox::AnswerBox(QWidget* parent, const char* objectName, CapitalRule rule, 
   setValidator(new CleanValidator(this, this));
 }
 
+void SetBoxLook(QLineEdit* box, BoxLook look) {
+  if (look == BoxLook::Flat) {
+    box->setFrame(false);
+    box->setStyleSheet("QLineEdit { background: white; color: black; border: none; }"
+                       "QLineEdit:disabled { color: #404040; }");
+  } else {
+    box->setStyleSheet(
+        "QLineEdit { background: white; color: black; border: 2px inset #808080; }"
+        "QLineEdit:disabled { background: #F4F4F4; color: #404040; }");
+  }
+}
+
 void AnswerBox::ready() {
   clear();
   setEnabled(true);

@@ -20,6 +20,11 @@ enum class CapitalRule {
   None,         // answers that go on a sentence already begun: "The cat's" "on the table"
 };
 
+// The white box with black letters the games ask in: sunken into the screen, or flat on a
+// panel of its own without a frame; either dimmed while it waits.
+enum class BoxLook { Sunken, Flat };
+void SetBoxLook(QLineEdit* box, BoxLook look);
+
 class AnswerBox : public QLineEdit {
   Q_OBJECT
  public:
