@@ -10,16 +10,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "notes/help.h"
@@ -87,17 +90,25 @@ class MonkeyTest : public ScreenTest {
 
   // The window a learner would be using: a dialog in front, else the main
   // window.
+  // Qt lists the top-level windows in no fixed order (a hash of their addresses); they are
+  // sorted here so that a seed replays the same run.
   QWidget* front() {
-    QWidget* dialog = nullptr;
     QWidget* main = nullptr;
+    std::vector<QWidget*> dialogs;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible() || w->inherits("QTipLabel") || qobject_cast<QMenu*>(w)) continue;
       if (IsMainWindow(w))
         main = w;
-      else if (!dialog || w->objectName() == "MessageBox")
-        dialog = w;
+      else
+        dialogs.push_back(w);
     }
-    return dialog ? dialog : main;
+    auto key = [](const QWidget* w) {
+      return std::make_tuple(w->objectName() != "MessageBox", QString(w->metaObject()->className()),
+                             w->objectName(), w->windowTitle());
+    };
+    std::sort(dialogs.begin(), dialogs.end(),
+              [&](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
+    return dialogs.empty() ? main : dialogs.front();
   }
 
   std::vector<QWidget*> controls(QWidget* window) {
@@ -117,6 +128,13 @@ class MonkeyTest : public ScreenTest {
     QApplication::sendEvent(w, &e);
   }
 
+  // What the last event was, for a failure's message.
+  static QString Describe(const QWidget* w) {
+    QString name = w->objectName();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && name.isEmpty()) name = b->text();
+    return QString::fromLatin1(w->metaObject()->className()) + " \"" + name + "\"";
+  }
+
   void randomKey(QWidget* target) {
     static const std::vector<std::pair<int, QString>> keys = {
         {Qt::Key_Return, "\r"}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_Left, ""},
@@ -126,16 +144,20 @@ class MonkeyTest : public ScreenTest {
     if (pick(2) == 0) {
       const auto& k = keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
       if (k.first == Qt::Key_Tab) tabbed = true;
+      lastEvent = "key " + QKeySequence(k.first).toString() + " on " + Describe(target);
       key(target, k.first, k.second);
     } else {
       const QString& text = Texts[pick(static_cast<int>(Texts.size()))];
-      typeKeys(target, text.left(1 + pick(20)));
+      const QString typed = text.left(1 + pick(20));
+      lastEvent = "typed \"" + typed + "\" on " + Describe(target);
+      typeKeys(target, typed);
     }
   }
 
   // One random event on the window in front.
   void act() {
     tabbed = false;
+    lastEvent = "nothing";
     focusBefore = QApplication::focusWidget();
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QWidget* window = front();
@@ -148,10 +170,12 @@ class MonkeyTest : public ScreenTest {
             : candidates[static_cast<std::size_t>(pick(static_cast<int>(candidates.size())))];
     if (kind < 40) {
       const QPointF at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
+      lastEvent = QString("click at %1,%2 on ").arg(at.x()).arg(at.y()) + Describe(target);
       mouse(target, QEvent::MouseButtonPress, at);
       mouse(target, QEvent::MouseButtonRelease, at);
     } else if (kind < 45) {
       const QPointF at(target->width() / 2.0, target->height() / 2.0);
+      lastEvent = "double click on " + Describe(target);
       mouse(target, QEvent::MouseButtonPress, at);
       mouse(target, QEvent::MouseButtonRelease, at);
       mouse(target, QEvent::MouseButtonDblClick, at);
@@ -164,12 +188,14 @@ class MonkeyTest : public ScreenTest {
         QApplication::clipboard()->setText(
             Texts[pick(static_cast<int>(Texts.size()))].repeated(1 + pick(4)));
         // Ctrl+V, as a learner pastes.
+        lastEvent = "paste into " + Describe(box);
         QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
         QApplication::sendEvent(box, &paste);
       }
     } else if (kind < 78) {
       if (IsMainWindow(window)) {
         const int state = pick(3);
+        lastEvent = QString("window state %1").arg(state);
         if (state == 0) window->showMaximized();
         if (state == 1) window->showNormal();
         if (state == 2) window->showMinimized();
@@ -178,10 +204,13 @@ class MonkeyTest : public ScreenTest {
       // "Stop" or "Menu" at a random moment, when the screen shows them.
       if (auto* screen = qobject_cast<GameScreen*>(window)) {
         QPushButton* b = pick(2) ? screen->stopButton() : screen->menuButton();
+        lastEvent = "clicked " + Describe(b);
         if (b->isVisible() && b->isEnabled()) b->click();
       }
     } else {
-      advance(pick(6000));
+      const int wait = pick(6000);
+      lastEvent = QString("waited %1 ms").arg(wait);
+      advance(wait);
       return;
     }
     advance(pick(400));
@@ -193,17 +222,19 @@ class MonkeyTest : public ScreenTest {
     QWidget* focus = QApplication::focusWidget();
     for (int g : GameNumbers()) {
       if (ScreenLoaded(g) && focus == Screen(g).stopButton() && focus != focusBefore) {
-        ASSERT_TRUE(tabbed) << "step " << step << ": the focus fell on Stop in game " << g;
+        ASSERT_TRUE(tabbed) << "step " << step << " (" << lastEvent.toStdString()
+                            << "): the focus fell on Stop in game " << g;
       }
     }
     int mains = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && IsMainWindow(w)) ++mains;
-    ASSERT_EQ(mains, 1) << "step " << step << ": " << mains << " main windows in front";
+    ASSERT_EQ(mains, 1) << "step " << step << " (" << lastEvent.toStdString() << "): " << mains
+                        << " main windows in front";
     for (int g : GameNumbers()) {
       if (ScreenLoaded(g) && !Screen(g).isVisible()) {
-        ASSERT_FALSE(Screen(g).busy())
-            << "step " << step << ": game " << g << " still runs on its hidden screen";
+        ASSERT_FALSE(Screen(g).busy()) << "step " << step << " (" << lastEvent.toStdString()
+                                       << "): game " << g << " still runs on its hidden screen";
       }
     }
   }
@@ -238,10 +269,15 @@ class MonkeyTest : public ScreenTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && !IsMainWindow(w)) w->hide();
     // A learner waits for "Menu" when a screen holds it back for a moment (Pongo's greeting).
+    // "Menu" hides while a game runs; the learner presses "Stop" first.
     for (int g : GameNumbers())
       if (ScreenLoaded(g) && Screen(g).isVisible()) {
-        for (int wait = 0; wait < 100 && !Screen(g).menuButton()->isEnabled(); ++wait) advance(100);
-        Screen(g).menuButton()->click();
+        GameScreen& screen = Screen(g);
+        if (!screen.menuButton()->isVisible() && screen.stopButton()->isVisible() &&
+            screen.stopButton()->isEnabled())
+          screen.stopButton()->click();
+        for (int wait = 0; wait < 100 && !screen.menuButton()->isEnabled(); ++wait) advance(100);
+        if (screen.menuButton()->isVisible()) screen.menuButton()->click();
       }
     if (!menu.isVisible()) {
       for (int g : GameNumbers())
@@ -254,6 +290,7 @@ class MonkeyTest : public ScreenTest {
   // The last event, for the focus rule: a Tab may take the focus to "Stop".
   bool tabbed = false;
   QWidget* focusBefore = nullptr;
+  QString lastEvent;
 
   const long long seed = EnvNumber("BW_MONKEY_SEED", 20261213);
   const long long steps = EnvNumber("BW_MONKEY_STEPS", 600);

@@ -15,12 +15,21 @@ int* g_ends = nullptr;
 void CountEnd() {
   if (g_ends) ++*g_ends;
 }
+// The offscreen platform warns once for every window raised or resized to its hints; those
+// lines buried the one that told why a test failed, so they are dropped here.
+QtMessageHandler g_defaultHandler = nullptr;
+void DropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith("This plugin does not support")) return;
+  g_defaultHandler(type, context, text);
+}
+
 QApplication& App() {
   static int argc = 1;
   static char name[] = "brightwick-tests";
   static char* argv[] = {name, nullptr};
   static auto* app = [] {
     auto* a = new QApplication(argc, argv);
+    g_defaultHandler = qInstallMessageHandler(DropPlatformNoise);
     InstallFontSubstitutes();
     return a;
   }();
