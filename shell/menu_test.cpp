@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "shell/forms.h"
+#include "shell/kit/art.h"
 #include "shell/kit/game_screen.h"
 #include "shell/menu.h"
 #include "shell/options/options2.h"
@@ -27,6 +28,21 @@ class MenuTest : public ScreenTest {
     return out;
   }
 };
+// A picture that counts its drawings.
+class CountedPicture : public DrawnPicture {
+ public:
+  using DrawnPicture::DrawnPicture;
+  int drawings = 0;
+
+ protected:
+  QPixmap drawPicture(QSize size, qreal) const override {
+    ++const_cast<CountedPicture*>(this)->drawings;
+    QPixmap picture(size);
+    picture.fill(Qt::darkGreen);
+    return picture;
+  }
+};
+
 // A screen that counts its set-ups.
 class CountingScreen : public GameScreen {
  public:
@@ -222,6 +238,33 @@ TEST_F(MenuTest, AScreenLeftForTheMenuGivesBackItsWindowAndComesBackTheSame) {
   ASSERT_NE(town.windowHandle(), nullptr);
   EXPECT_EQ(town.size(), size);
   EXPECT_TRUE(town.startButton()->isVisible()) << "set up again as on a first visit";
+}
+
+// A picture a game hid before the screen was left (a scene shown only in one mode) holds no
+// pixels behind the menu either.
+TEST_F(MenuTest, AScreenLeftForTheMenuLetsGoOfItsPicturesAlsoThoseHiddenBeforeIt) {
+  SetScreenFactory([](int game) -> GameScreen* { return game == 1 ? new CountingScreen : nullptr; });
+  Menu& menu = startToMenu();
+  menu.SelectGame[0]->click();
+  advance(100);
+  GameScreen& screen = Screen(1);
+  auto* shown = new CountedPicture(screen.Background);
+  auto* hiddenFirst = new CountedPicture(screen.Background);
+  for (CountedPicture* picture : {shown, hiddenFirst}) {
+    picture->resize(60, 40);
+    picture->show();
+    picture->grab();
+  }
+  hiddenFirst->hide();
+  screen.menuButton()->click();
+  advance(1);
+  menu.SelectGame[0]->click();
+  advance(100);
+  hiddenFirst->show();
+  for (CountedPicture* picture : {shown, hiddenFirst}) {
+    picture->grab();
+    EXPECT_EQ(picture->drawings, 2) << "drawn again after the visit to the menu";
+  }
 }
 
 TEST_F(MenuTest, F11TogglesFullScreenInTheMainWindowsAndTheNextWindowFollows) {

@@ -90,12 +90,12 @@ class BodyView : public QWidget {
   const pongo_art::Figure& m_figure;
 };
 
-// Pongo in his saucer, stretched to wherever his flight has brought him.
+// Pongo in his saucer, stretched to wherever his flight has brought him. The picture, the
+// screen's second largest, is drawn when he flies in or out (a few milliseconds) and let go
+// when he has landed or gone.
 class FlyingView : public QWidget {
  public:
-  explicit FlyingView(QWidget* parent)
-      : QWidget(parent),
-        m_picture(pongo_art::FlyingPongo(QSize(pongo_art::FigureWidth, pongo_art::FigureHeight) * 3)) {
+  explicit FlyingView(QWidget* parent) : QWidget(parent) {
     setObjectName("PongoImage");
     setAccessibleName("Pongo in his flying saucer");
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -103,10 +103,14 @@ class FlyingView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    if (m_picture.isNull())
+      m_picture =
+          pongo_art::FlyingPongo(QSize(pongo_art::FigureWidth, pongo_art::FigureHeight) * 3);
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(rect(), m_picture);
   }
+  void hideEvent(QHideEvent*) override { m_picture = QImage(); }
 
  private:
   QImage m_picture;

@@ -4,13 +4,13 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-QPixmap RenderArt(const QString& resource, QSize size, qreal ratio) {
+QPixmap RenderArt(const QString& resource, QSize size, qreal ratio, QColor background) {
   QSvgRenderer renderer(resource);
   if (!renderer.isValid() || size.isEmpty() || !(ratio > 0)) return {};
   // Drawn at the screen's pixels, never a small picture enlarged.
   QPixmap pixmap(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
   pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
+  pixmap.fill(background);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
@@ -59,19 +59,12 @@ void DrawnPicture::paintEvent(QPaintEvent*) {
 }
 
 void DrawnPicture::hideEvent(QHideEvent*) {
-  if (window()->isHidden()) m_picture = QPixmap();
+  if (window()->isHidden()) letGo();
 }
 
 ArtPanel::ArtPanel(const QString& resource, QWidget* parent)
-    : QWidget(parent), m_resource(resource) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+    : DrawnPicture(parent), m_resource(resource) {}
 
-void ArtPanel::paintEvent(QPaintEvent*) {
-  const qreal ratio = devicePixelRatioF();
-  if (m_cache.deviceIndependentSize().toSize() != size() || m_cache.devicePixelRatio() != ratio)
-    m_cache = RenderArt(m_resource, size(), ratio);
-  QPainter p(this);
-  p.fillRect(rect(), Qt::black);
-  if (!m_cache.isNull()) p.drawPixmap(0, 0, m_cache);
+QPixmap ArtPanel::drawPicture(QSize size, qreal ratio) const {
+  return RenderArt(m_resource, size, ratio, Qt::black);
 }

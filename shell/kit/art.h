@@ -1,5 +1,6 @@
 #pragma once
 // Artwork drawn from SVG sources built into the program.
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -7,26 +8,16 @@
 #include <functional>
 #include <string>
 
-// A borderless picture box that shows an SVG picture scaled to its size, black behind.
-class ArtPanel : public QWidget {
- public:
-  ArtPanel(const QString& resource, QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  QString m_resource;
-  QPixmap m_cache;
-};
-
 // A widget that shows a picture drawn in code at its size and at the screen's pixels, under
 // the controls laid on it. The picture is drawn on the first paint and kept while neither
 // changes; when the widget's window is hidden it is let go and drawn again on the next visit,
 // so a screen out of view holds no picture of its own.
 class DrawnPicture : public QWidget {
+  Q_OBJECT
  public:
   explicit DrawnPicture(QWidget* parent);
+  // Lets the picture go now: the screen that hides does this for a picture hidden before it.
+  void letGo() { m_picture = QPixmap(); }
 
  protected:
   // The picture for `size` (the layout's pixels) at `ratio` screen pixels to each of them.
@@ -41,9 +32,22 @@ class DrawnPicture : public QWidget {
   QPixmap m_picture;
 };
 
+// A borderless picture box that shows an SVG picture scaled to its size, black behind.
+class ArtPanel : public DrawnPicture {
+ public:
+  ArtPanel(const QString& resource, QWidget* parent);
+
+ protected:
+  QPixmap drawPicture(QSize size, qreal ratio) const override;
+
+ private:
+  QString m_resource;
+};
+
 // The SVG picture rendered at `size` (in the layout's pixels) for a screen of `ratio` pixels
-// to each of them; an empty pixmap when the picture is missing.
-QPixmap RenderArt(const QString& resource, QSize size, qreal ratio = 1);
+// to each of them, on `background`; an empty pixmap when the picture is missing.
+QPixmap RenderArt(const QString& resource, QSize size, qreal ratio = 1,
+                  QColor background = Qt::transparent);
 // Draws a picture again at `pixels`, the size of its file times the screen's ratio.
 using PictureDrawer = std::function<QImage(QSize pixels)>;
 

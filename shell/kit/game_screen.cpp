@@ -11,6 +11,7 @@
 #endif
 
 #include "shell/kit/accessibility.h"
+#include "shell/kit/art.h"
 #include "shell/forms.h"
 #include "shell/game_selecter.h"
 #include "shell/menu.h"
@@ -217,6 +218,8 @@ void GameScreen::hideEvent(QHideEvent* e) {
         [this] {
           if (!isHidden()) return;
           if (windowHandle()) destroy();
+          // A picture hidden before its screen had no hide of its own to let it go.
+          for (DrawnPicture* picture : findChildren<DrawnPicture*>()) picture->letGo();
           QPixmapCache::clear();
 #ifdef __GLIBC__
           malloc_trim(0);
