@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <unordered_map>
@@ -83,12 +85,15 @@ class TwisterRandom : public RandomSource {
 
 // SDL2_mixer plays plain PCM wave files without any decoder plugin, opens the audio
 // device only when a sound is played, and keeps the program silent, not stuck, when there is
-// no device. One channel: a new sound halts the old one before it starts. An open device keeps
-// SDL's audio thread waking even in silence, so the device is closed again once the last
-// sound has been over for a while.
+// no device. One sound at a time: a new sound halts the old one before it starts. An open
+// device keeps SDL's audio thread waking even in silence, so the device is closed again once
+// the last sound has been over for a while. A short wave is loaded whole; a long one (the
+// menu's tune, 45 seconds and 2 MB) is streamed from its file as the mixer's music, so that
+// it does not sit in memory for as long as it plays.
 class SdlSoundPlayer : public SoundPlayer {
  public:
   static constexpr int QuietMsBeforeClosing = 5000;
+  static constexpr std::uintmax_t StreamedFromBytes = 256 * 1024;  // about six seconds
 
   ~SdlSoundPlayer() override {
     m_quiet.setEnabled(false);
@@ -96,16 +101,19 @@ class SdlSoundPlayer : public SoundPlayer {
   }
   void play(const std::string& name, const std::string& path) override {
     if (!open()) return;
-    Mix_HaltChannel(-1);
-    if (m_current) {
-      Mix_FreeChunk(m_current);
-      m_current = nullptr;
+    halt();
+    int lengthMs = 0;
+    if (name != "Blank.wav" && IsLong(path)) {
+      m_music = Mix_LoadMUS(path.c_str());
+      if (m_music && Mix_PlayMusic(m_music, 0) == 0)
+        lengthMs = static_cast<int>(std::max(0.0, Mix_MusicDuration(m_music)) * 1000);
+    } else if (name != "Blank.wav") {
+      m_current = Mix_LoadWAV(path.c_str());
+      if (m_current && Mix_PlayChannel(0, m_current, 0) == 0) lengthMs = LengthMs(*m_current);
     }
-    if (name != "Blank.wav") m_current = Mix_LoadWAV(path.c_str());
-    if (m_current) Mix_PlayChannel(0, m_current, 0);
     // Silence ("Blank.wav", a missing file) counts from now, a sound from its end.
     m_quiet.setEnabled(false);
-    m_quiet.setInterval((m_current ? LengthMs(*m_current) : 0) + QuietMsBeforeClosing);
+    m_quiet.setInterval(lengthMs + QuietMsBeforeClosing);
     m_quiet.setEnabled(true);
   }
 
@@ -119,18 +127,32 @@ class SdlSoundPlayer : public SoundPlayer {
     return bytesPerSecond > 0 ? static_cast<int>(chunk.alen * 1000LL / bytesPerSecond) : 0;
   }
 
+  static bool IsLong(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    return !error && bytes >= StreamedFromBytes;
+  }
+
+  // Stops the sound playing, if any, and lets go of it.
+  void halt() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (m_current) Mix_FreeChunk(m_current);
+    m_current = nullptr;
+    if (m_music) Mix_FreeMusic(m_music);
+    m_music = nullptr;
+  }
+
   // A sound longer than expected is still playing: the next tick asks again.
   void CloseWhenQuiet() {
-    if (m_open && Mix_Playing(0)) return;
+    if (m_open && (Mix_Playing(0) || Mix_PlayingMusic())) return;
     m_quiet.setEnabled(false);
     close();
   }
 
   void close() {
     if (!m_open) return;
-    Mix_HaltChannel(-1);
-    if (m_current) Mix_FreeChunk(m_current);
-    m_current = nullptr;
+    halt();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_open = false;
@@ -159,6 +181,7 @@ class SdlSoundPlayer : public SoundPlayer {
   bool m_open = false;
   std::optional<std::chrono::steady_clock::time_point> m_failedAt;
   Mix_Chunk* m_current = nullptr;
+  Mix_Music* m_music = nullptr;
   Timer m_quiet{0, [this] { CloseWhenQuiet(); }};
 };
 

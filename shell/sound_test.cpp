@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_mixer.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdint>
@@ -112,4 +113,28 @@ TEST(Sound, TheRealPlayerClosesTheDeviceAfterFiveQuietSecondsAndOpensItForTheNex
   player.reset();
   EXPECT_EQ(openings(), before);
   std::filesystem::remove(wave);
+}
+
+// The menu's tune is 45 seconds of sound: streamed from its file, it does not sit whole in
+// memory while it plays, and the next sound still cuts it short.
+TEST(Sound, TheRealPlayerStreamsALongWaveAndCutsItShortForTheNextSound) {
+  TestServices t;
+  const auto folder = std::filesystem::temp_directory_path();
+  const std::string longWave = (folder / "bw-long-test.wav").string();
+  const std::string shortWave = (folder / "bw-short-test.wav").string();
+  WriteSilentWave(longWave, 20000);  // 882 kB
+  WriteSilentWave(shortWave, 2000);
+  auto player = MakeDeviceSoundPlayer();
+  player->play("bw-short-test.wav", shortWave);  // the device is open before the measure
+  const std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+  player->play("bw-long-test.wav", longWave);
+  const std::size_t during = mallinfo2().uordblks + mallinfo2().hblkhd;
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_LT(during, before + 200 * 1024) << "the long wave is read as it plays";
+  player->play("bw-short-test.wav", shortWave);
+  EXPECT_FALSE(Mix_PlayingMusic()) << "a new sound halts the long one";
+  EXPECT_TRUE(Mix_Playing(0));
+  player.reset();
+  std::filesystem::remove(longWave);
+  std::filesystem::remove(shortWave);
 }
