@@ -3,29 +3,38 @@
 # resident memory after every game screen was shown once, and the CPU taken while the menu
 # idles. Needs a built program (build/brightwick) and the try-out packages of scripts/deps.sh.
 #
-#   tools/measure_aims.sh [--accessibility] [--play] [program]
+#   tools/measure_aims.sh [--accessibility] [--play] [--bare] [program]
 #
+# --bare measures a bare Qt program instead (tools/bare_window.cpp, built here): its first
+# window from launch and ten openings of a second window from a click, timed the same way, to
+# set the program's figures against what the display and Qt take for any window.
 # --accessibility runs the program on a session bus with the accessibility bus up and Qt's
 # bridge to it on, as on a desktop with a screen reader: every widget then has its accessible
 # object. --play starts a game in each screen (the first mode offered, two players named "Ann"
 # and "Bob") and stops it again before going back to the menu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-accessibility=0 play=0
+accessibility=0 play=0 bare=0
 while [ $# -gt 0 ]; do
   case $1 in
     --accessibility) accessibility=1 ;;
     --play) play=1 ;;
+    --bare) bare=1 ;;
     *) break ;;
   esac
   shift
 done
 program=${1:-build/brightwick}
+if [ "$bare" = 1 ]; then
+  cmake --build build --target bw_bare_window >/dev/null
+  program=build/shell/bw_bare_window
+fi
 
 if [ "$accessibility" = 1 ] && [ -z "${BW_MEASURE_ON_BUS:-}" ]; then
   # A private session bus, ended with the run; the accessibility bus is started on it.
   args=("$0" --accessibility)
   [ "$play" = 1 ] && args+=(--play)
+  [ "$bare" = 1 ] && args+=(--bare)
   exec env BW_MEASURE_ON_BUS=1 dbus-run-session -- "${args[@]}" "$program"
 fi
 
@@ -53,11 +62,45 @@ until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
   sleep 0.002
 done
 shown=$(date +%s%N)
-echo "start-up panel on screen: $(( (shown - start) / 1000000 )) ms after launch"
+echo "first window on screen: $(( (shown - start) / 1000000 )) ms after launch"
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$pid/status"; }
 visible() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort | tr '\n' ' '; }
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+
+# The time from a click until the set of visible windows has changed, in ms.
+click_until_changed() {
+  local before clicked
+  before=$(visible)
+  clicked=$(date +%s%N)
+  xdotool mousemove "$1" "$2" click 1
+  for _ in $(seq 2000); do [ "$(visible)" != "$before" ] && break; sleep 0.001; done
+  echo $(( ($(date +%s%N) - clicked) / 1000000 ))
+}
+
+# "Menu" at the bottom of a screen, pressed again each second while the screen holds it back
+# (Pongo's arrival and greeting).
+back_to_menu() {
+  local before
+  before=$(visible)
+  for _ in $(seq 15); do
+    xdotool mousemove 638 770 click 1
+    sleep 1
+    [ "$(visible)" != "$before" ] && break
+  done
+}
+
+if [ "$bare" = 1 ]; then
+  sleep 1
+  for i in $(seq 10); do
+    echo "  bare Qt: second window on screen $(click_until_changed 500 350) ms after the click"
+    sleep 1
+    click_until_changed 500 350 >/dev/null
+    sleep 1
+  done
+  echo "resident: $(( $(rss) / 1024 )) MB"
+  exit 0
+fi
 sleep 3  # the panel's two seconds, then the menu
 echo "resident at the menu: $(( $(rss) / 1024 )) MB"
 
@@ -67,14 +110,10 @@ buttons=("295 209" "295 273" "295 337" "295 401" "295 465" "295 529" "295 593"
          "983 209" "983 273" "983 337")
 for i in "${!buttons[@]}"; do
   read -r x y <<<"${buttons[$i]}"
-  menu=$(visible)
   cpu=$(ticks)
-  clicked=$(date +%s%N)
-  xdotool mousemove "$x" "$y" click 1
   # The screen's window replaces the menu's. On a busy machine the wall time says little; the
   # CPU the program took in its first half second (set-up and first painting) says more.
-  for _ in $(seq 2000); do [ "$(visible)" != "$menu" ] && break; sleep 0.001; done
-  opened=$(( ($(date +%s%N) - clicked) / 1000000 ))
+  opened=$(click_until_changed "$x" "$y")
   sleep 0.5
   opening_cpu=$(( ($(ticks) - cpu) * 10 ))
   sleep 2
@@ -92,13 +131,13 @@ for i in "${!buttons[@]}"; do
     sleep 3
     xdotool mousemove 327 770 click 1  # "Stop"
     sleep 1
-    xdotool mousemove 638 770 click 1  # "Menu"
+    back_to_menu
   elif [ "$i" -ge 7 ]; then
     xdotool key Escape
   else
-    xdotool mousemove 638 770 click 1
+    back_to_menu
   fi
-  sleep 1.5
+  sleep 0.5
   echo "  after screen $(( i + 1 )): $(( $(rss) / 1024 )) MB (on screen ${opened} ms after its" \
     "button, ${opening_cpu} ms CPU)"
 done
