@@ -304,7 +304,12 @@ TEST_F(MonkeyTest, EveryScreenSurvivesAMonkey) {
   // second must not need much more memory.
   const long grownKiB = play(2, steps);
   std::printf("monkey: resident memory grew by %ld KiB in the second round\n", grownKiB);
+#ifndef __SANITIZE_ADDRESS__
   EXPECT_LT(grownKiB, 16 * 1024);
+#else
+  // AddressSanitizer keeps freed memory in quarantine (up to 256 MB), so the resident figure
+  // grows with every picture drawn again; its LeakSanitizer looks for leaks there instead.
+#endif
 }
 
 // --- Missing and damaged sounds and pictures ---------------------------------------------
