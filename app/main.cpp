@@ -11,6 +11,7 @@
 #include "shell/scale.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/timer.h"
 #include "shell/kit/ui.h"
 #include "shell/window_frame.h"
 
@@ -42,7 +43,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Brightwick");
   QApplication::setApplicationVersion("3.1.1");
   QGuiApplication::setDesktopFileName("brightwick");
-  QApplication::setWindowIcon(ProgramIcon());
   InstallFontSubstitutes();
   InstallProgramServices();
   InstallFullScreenKey();
@@ -50,6 +50,15 @@ int main(int argc, char** argv) {
   SetNotesOpener([](QWidget* owner) { OpenHelp(owner); });
   StartProgram(DataFolderFor(QCoreApplication::applicationDirPath().toStdString(),
                              BW_DATA_FROM_PROGRAM));
+  // The window icon is drawn from its picture at every size the desktop asks for, which took
+  // longer than the start-up panel itself (about 50 ms): the panel, which shows no icon, comes
+  // first, and every window has the icon from the menu on.
+  Timer setIcon(250);
+  setIcon.onTick([&setIcon] {
+    setIcon.setEnabled(false);
+    QApplication::setWindowIcon(ProgramIcon());
+  });
+  setIcon.setEnabled(true);
   const int rc = QApplication::exec();
   UnloadAllForms();
   return rc;
