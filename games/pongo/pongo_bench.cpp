@@ -77,6 +77,10 @@ int main(int argc, char** argv) {
     screen = &static_cast<Pongo&>(Screen(5));
     QWidget* picture = screen->findChild<QWidget*>("PongoImage");
     QWidget* body = screen->findChild<QWidget*>("Body");
+    if (!picture || !body) {
+      std::fprintf(stderr, "pongo_bench: Pongo's screen is not linked into this program\n");
+      return 1;
+    }
     WaitUntil([&] { return !picture->isHidden(); });
     const qint64 landed = WaitUntil([&] { return !body->isHidden(); });
     Report(visit == 1 ? "arrival, first visit" : "arrival, second visit", 20 + 2500,
