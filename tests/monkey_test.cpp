@@ -88,10 +88,9 @@ class MonkeyTest : public ScreenTest {
 
   int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
 
-  // The window a learner would be using: a dialog in front, else the main
-  // window.
-  // Qt lists the top-level windows in no fixed order (a hash of their addresses); they are
-  // sorted here so that a seed replays the same run.
+  // The window a learner would be using: a dialog in front, else the main window. Qt lists
+  // the top-level windows in no fixed order (a hash of their addresses); they are sorted here
+  // so that a seed replays the same run.
   QWidget* front() {
     QWidget* main = nullptr;
     std::vector<QWidget*> dialogs;
@@ -204,8 +203,10 @@ class MonkeyTest : public ScreenTest {
       // "Stop" or "Menu" at a random moment, when the screen shows them.
       if (auto* screen = qobject_cast<GameScreen*>(window)) {
         QPushButton* b = pick(2) ? screen->stopButton() : screen->menuButton();
-        lastEvent = "clicked " + Describe(b);
-        if (b->isVisible() && b->isEnabled()) b->click();
+        if (b->isVisible() && b->isEnabled()) {
+          lastEvent = "clicked " + Describe(b);
+          b->click();
+        }
       }
     } else {
       const int wait = pick(6000);
